@@ -1,0 +1,87 @@
+#include "console.hpp"
+
+#include <clocale>
+#include <cstdlib>
+#include <langinfo.h>
+#include <string_view>
+#include <unistd.h>
+
+namespace hahmot {
+
+namespace {
+
+// The second byte of each letter's two-byte UTF-8 form (all start 0xC3).
+char cp437_byte(unsigned char utf8_second)
+{
+    switch (utf8_second) {
+    case 0xA4: return '\x84';  // ä
+    case 0xB6: return '\x94';  // ö
+    case 0x84: return '\x8E';  // Ä
+    case 0x96: return '\x99';  // Ö
+    default: return 0;
+    }
+}
+
+constexpr std::string_view clear_sequence = "\x1b[H\x1b[2J";
+
+}  // namespace
+
+std::string encode(std::string_view utf8, Encoding encoding)
+{
+    if (encoding == Encoding::utf8) return std::string(utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\xC3' && i + 1 < utf8.size()) {
+            if (char byte = cp437_byte(static_cast<unsigned char>(utf8[i + 1]))) {
+                out += byte;
+                ++i;
+                continue;
+            }
+        }
+        out += utf8[i];
+    }
+    return out;
+}
+
+void Console::put_text(std::string_view utf8)
+{
+    if (encoding_ == Encoding::utf8 || utf8.find('\xC3') == std::string_view::npos) {
+        out_ << utf8;
+    } else {
+        out_ << encode(utf8, encoding_);
+    }
+}
+
+void Console::put_int(std::int16_t value) { out_ << value; }
+
+void Console::put_long(std::int32_t value) { out_ << value; }
+
+void Console::end_line()
+{
+    out_ << '\n';
+    out_.flush();
+}
+
+void Console::flush() { out_.flush(); }
+
+void Console::clear_screen()
+{
+    if (clears_) out_ << clear_sequence;
+}
+
+Encoding locale_encoding()
+{
+    std::setlocale(LC_CTYPE, "");
+    std::string_view codeset = nl_langinfo(CODESET);
+    return codeset == "UTF-8" ? Encoding::utf8 : Encoding::cp437;
+}
+
+bool stdout_can_clear()
+{
+    if (isatty(STDOUT_FILENO) == 0) return false;
+    const char* term = std::getenv("TERM");
+    return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+}
+
+}  // namespace hahmot

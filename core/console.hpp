@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace hahmot {
+
+/// How the letters ä, ö, Ä and Ö reach the terminal; every other character
+/// the programs print is ASCII.
+enum class Encoding { utf8, cp437 };
+
+/// The one way out to the screen. Texts are given as UTF-8 and encoded here;
+/// clearing and flushing happen here and nowhere else.
+class Console {
+public:
+    /// clears: whether clear_screen sends the terminal's clearing sequence.
+    Console(std::ostream& out, Encoding encoding, bool clears)
+        : out_(out), encoding_(encoding), clears_(clears)
+    {
+    }
+
+    /// Write a text unchanged but for the encoding of ä, ö, Ä and Ö.
+    void put_text(std::string_view utf8);
+    /// Write a signed 16-bit value in decimal, with no padding.
+    void put_int(std::int16_t value);
+    /// Write a signed 32-bit value in decimal, with no padding.
+    void put_long(std::int32_t value);
+    /// Write a line end and make everything written so far visible.
+    void end_line();
+    /// Make everything written so far visible, as before waiting for input.
+    void flush();
+    /// Clear the screen and home the cursor; does nothing into a pipe or file.
+    void clear_screen();
+
+private:
+    std::ostream& out_;
+    Encoding encoding_;
+    bool clears_;
+};
+
+/// Encode a UTF-8 text: unchanged for UTF-8; for code page 437 the four
+/// letters ä, ö, Ä, Ö become the bytes 0x84, 0x94, 0x8E, 0x99.
+std::string encode(std::string_view utf8, Encoding encoding);
+
+/// The encoding of the user's locale: UTF-8 when its character set is UTF-8,
+/// code page 437 otherwise.
+Encoding locale_encoding();
+
+/// Whether standard output is a terminal that understands the clearing
+/// sequence (a terminal whose TERM is set and is not "dumb").
+bool stdout_can_clear();
+
+}  // namespace hahmot

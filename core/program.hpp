@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "console.hpp"
+#include "generation.hpp"
+#include "menu.hpp"
+
+namespace hahmot {
+
+/// One of the two programs: its name, version and menu.
+struct Program {
+    std::string_view name;
+    std::string_view version;
+    Menu menu;
+};
+
+/// What the program reads of the machine it runs on, so a test can pin it.
+struct Platform {
+    Clock clock;
+    Encoding locale_encoding;
+    bool stdout_can_clear;
+};
+
+/// Exit statuses.
+inline constexpr int exit_ok = 0;
+inline constexpr int exit_no_character = 1;  // input ended before a choice, or output failed
+inline constexpr int exit_usage = 2;
+
+/// The whole program behind its entry point: parse the options, then show
+/// the menu or generate the race given by --race. Returns the exit status.
+int run(const Program& program, std::span<const char* const> args, std::istream& in, std::ostream& out,
+        std::ostream& err, const Platform& platform);
+
+}  // namespace hahmot

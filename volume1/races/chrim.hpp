@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/body_plans.hpp"
+#include "core/race_profile.hpp"
+#include "volume1/location_columns.hpp"
+
+namespace hahmot::volume1 {
+
+inline constexpr RaceProfile chrim{
+    .name = "Chrim",
+    .header_text = "\n\n\nChrim\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .rolls =
+        {
+            .strength = dice("d100 [1..100]"),
+            .intellect = dice("d6 [1..6]"),
+            .air = dice("d6 [1..6]"),
+            .water = dice("d8 [1..8]"),
+            .fire = dice("2d2 [2..4]"),
+            .earth = dice("d20 [1..20]"),
+            .resistance = dice("d10 [1..10]"),
+            .magic = dice("d4 [1..4]"),
+            .endurance = dice("2d6 [2..12]"),
+            .hit_pct = dice("2d12+6 [8..30]"),
+            .dodge_pct = dice("d20 [1..20]"),
+            .speed = dice("d3 [1..3]"),
+            .size = dice("d6+4 [5..10]"),
+            .move = dice("d10+60 [61..70]"),
+            .zox = dice("2d4 [2..8]"),
+            .nox = dice("d10 [1..10]"),
+        },
+    .feature_chance = dice("d12 [1..12]"),
+    .armor_chance = dice("d6 [1..6]"),
+    .zox_extra_chance = dice("9"),
+    .size_strength = {.die = 3},
+    .body_plan = &body_plan_3,
+    .kan_lead = kan_after_spaces,
+    .eat = {200, 2000},
+    .height = {15, 110},
+    .weight = {15, 50},
+    .drink = {2, 20},
+    .die_text = "\t\td8\t\t\t",
+    .cells = tentacle_cells,
+};
+
+static_assert(prints_only_written_slots(chrim) && size_strength_covers_sizes(chrim));
+
+}  // namespace hahmot::volume1

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/body_plans.hpp"
+#include "core/race_profile.hpp"
+#include "volume1/location_columns.hpp"
+
+namespace hahmot::volume1 {
+
+inline constexpr RaceProfile elen{
+    .name = "Elen",
+    .header_text = "\n\n\nElen\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .rolls =
+        {
+            .strength = dice("2d12+6 [8..30]"),
+            .intellect = dice("4d8 [4..32]"),
+            .air = dice("d12+3 [4..15]"),
+            .water = dice("d20+2 [3..22]"),
+            .fire = dice("d8+3 [4..11]"),
+            .earth = dice("d8+4 [5..12]"),
+            .resistance = dice("d20 [1..20]"),
+            .magic = dice("3d6 [3..18]"),
+            .endurance = dice("3d6+1 [4..19]"),
+            .hit_pct = dice("4d8+2 [6..34]"),
+            .dodge_pct = dice("d10+1 [2..11]"),
+            .speed = dice("d3+1 [2..4]"),
+            .size = dice("d6+2 [3..8]"),
+            .move = dice("d10+50 [51..60]"),
+            .zox = dice("2d4 [2..8]"),
+            .nox = dice("d100+12 [13..112]"),
+        },
+    .feature_chance = dice("d3 [1..3]"),
+    .armor_chance = {},
+    // Natural armour on every sheet: a d6, with no second die and no 3 made 7.
+    .fixed_armor_chance = 100,
+    .armour = {.die = 6, .three_counts_as_seven = false, .twelve_brings_second_die = false},
+    .zox_extra_chance = dice("9"),
+    .size_strength = {.die = 2},
+    .body_plan = &body_plan_3,
+    .kan_lead = kan_after_spaces,
+    .eat = {200, 700},
+    .height = {12, 150},
+    .weight = {15, 40},
+    .drink = {2, 10},
+    .die_text = "\t\td8\t\t\t",
+    .cells = tentacle_cells,
+};
+
+static_assert(prints_only_written_slots(elen) && size_strength_covers_sizes(elen));
+
+}  // namespace hahmot::volume1

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/body_plans.hpp"
+#include "core/location_columns.hpp"
+#include "core/race_profile.hpp"
+
+namespace hahmot::volume1 {
+
+inline constexpr RaceProfile gatra{
+    .name = "Gatra",
+    .header_text = "\n\n\nGatra\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .rolls =
+        {
+            .strength = dice("2d6+6 [8..18]"),
+            .intellect = dice("d78+10 [11..88]"),
+            .air = dice("d12+1 [2..13]"),
+            .water = dice("d4 [1..4]"),
+            .fire = dice("3d6 [3..18]"),
+            .earth = dice("3d10 [3..30]"),
+            .resistance = dice("2d10+1 [3..21]"),
+            .magic = dice("3d8 [3..24]"),
+            .endurance = dice("d6+2 [3..8]"),
+            .hit_pct = dice("d8+2 [3..10]"),
+            .dodge_pct = dice("3d12 [3..36]"),
+            .speed = dice("d3+2 [3..5]"),
+            .size = dice("d3+2 [3..5]"),
+            .move = dice("d10+45 [46..55]"),
+            .zox = dice("2d4+1 [3..9]"),
+            .nox = dice("3d12 [3..36]"),
+        },
+    .feature_chance = dice("d6 [1..6]"),
+    .armor_chance = dice("2d6+1 [3..13]"),
+    .zox_extra_chance = dice("9"),
+    .size_strength = {.die = 0},
+    .body_plan = &body_plan_6,
+    .kan_lead = kan_after_tabs,
+    .eat = {200, 300},
+    .height = {11, 80},
+    .weight = {10, 10},
+    .drink = {2, 5},
+    .die_text = "\t\td4\t\t\t",
+    .cells = lolly_two_arms_cells,
+};
+
+static_assert(prints_only_written_slots(gatra) && size_strength_covers_sizes(gatra));
+
+}  // namespace hahmot::volume1
