@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/body_plans.hpp"
+#include "core/location_columns.hpp"
+#include "core/race_profile.hpp"
+
+namespace hahmot::volume2 {
+
+inline constexpr RaceProfile ocif{
+    .name = "Ocif",
+    .header_text = "\n\n\nOcif\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .rolls =
+        {
+            .strength = dice("5d10 [5..50]"),
+            .intellect = dice("5d10 [5..50]"),
+            .air = dice("3d6 [3..18]"),
+            .water = dice("3d6 [3..18]"),
+            .fire = dice("3d6 [3..18]"),
+            .earth = dice("3d6 [3..18]"),
+            .resistance = dice("2d12 [2..24]"),
+            .magic = dice("d12+6 [7..18]"),
+            .endurance = dice("d20 [1..20]"),
+            .hit_pct = dice("d12+d6+10 [12..28]"),
+            .dodge_pct = dice("3d4 [3..12]"),
+            .speed = dice("2d2 [2..4]"),
+            .size = dice("d8+1 [2..9]"),
+            .move = dice("d10+50 [51..60]"),
+            .zox = dice("2d4 [2..8]"),
+            .nox = dice("d10 [1..10]"),
+        },
+    .feature_chance = dice("d20"),
+    .armor_chance = dice("d2"),
+    .zox_extra_chance = dice("12"),
+    .size_strength = {.die = 2},
+    .body_plan = &body_plan_5,
+    .kan_lead = kan_after_tabs,
+    .eat = {100, 700},
+    .height = {10, 170},
+    .weight = {10, 60},
+    .drink = {2, 8},
+    .die_text = "\t\td12\t\t\t",
+    .cells = spider_cells,
+};
+
+static_assert(prints_only_written_slots(ocif) && size_strength_covers_sizes(ocif));
+
+}  // namespace hahmot::volume2

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/race_profile.hpp"
+#include "volume2/body_plans.hpp"
+#include "volume2/location_columns.hpp"
+
+namespace hahmot::volume2 {
+
+inline constexpr RaceProfile tyrek{
+    .name = "Tyrek",
+    .header_text = "\n\n\nTyrek\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .rolls =
+        {
+            .strength = dice("5d10+10 [15..60]"),
+            .intellect = dice("3d8+6 [9..30]"),
+            .air = dice("d6 [1..6]"),
+            .water = dice("d6 [1..6]"),
+            .fire = dice("d6 [1..6]"),
+            .earth = dice("d6 [1..6]"),
+            .resistance = dice("3d10 [3..30]"),
+            .magic = dice("2d10 [2..20]"),
+            .endurance = dice("3d6 [3..18]"),
+            .hit_pct = dice("10d4 [10..40]"),
+            .dodge_pct = dice("9d6 [9..54]"),
+            .speed = dice("d3 [1..3]"),
+            .size = dice("d6+1 [2..7]"),
+            .move = dice("d5+25 [26..30]"),
+            .zox = dice("2d4 [2..8]"),
+            .nox = dice("2d10 [2..20]"),
+        },
+    .feature_chance = dice("d2"),
+    .armor_chance = dice("d4"),
+    .zox_extra_chance = dice("9"),
+    .size_strength = {.die = 2},
+    .body_plan = &body_plan_12,
+    .kan_lead = kan_after_spaces,
+    .eat = {200, 200},
+    .height = {20, 80},
+    .weight = {20, 60},
+    .drink = {1, 4},
+    .die_text = "\t\td4\t\t\t",
+    .cells = arm_and_head_cells,
+};
+
+static_assert(prints_only_written_slots(tyrek) && size_strength_covers_sizes(tyrek));
+
+}  // namespace hahmot::volume2

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/body_plans.hpp"
+#include "core/location_columns.hpp"
+#include "core/race_profile.hpp"
+
+namespace hahmot::volume2 {
+
+inline constexpr RaceProfile xiga{
+    .name = "Xiga",
+    .header_text = "\n\n\nXiga\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .rolls =
+        {
+            .strength = dice("2d6 [2..12]"),
+            .intellect = dice("d100+20 [21..120]"),
+            .air = dice("d12+2 [3..14]"),
+            .water = dice("d20 [1..20]"),
+            .fire = dice("4d4 [4..16]"),
+            .earth = dice("d4+6 [7..10]"),
+            .resistance = dice("d20 [1..20]"),
+            .magic = dice("d10+10 [11..20]"),
+            .endurance = dice("d6 [1..6]"),
+            .hit_pct = dice("d4+2 [3..6]"),
+            .dodge_pct = dice("2d20 [2..40]"),
+            .speed = dice("d6 [1..6]"),
+            .size = dice("d4+1 [2..5]"),
+            .move = dice("d10+35 [36..45]"),
+            .zox = dice("2d4+1 [3..9]"),
+            .nox = dice("d8+32 [33..40]"),
+        },
+    .feature_chance = dice("d3"),
+    .armor_chance = dice("2d8+3 [5..19]"),
+    .zox_extra_chance = dice("9"),
+    .size_strength = {.die = 0},
+    .body_plan = &body_plan_8,
+    .kan_lead = kan_after_tabs,
+    .eat = {100, 300},
+    .height = {18, 90},
+    .weight = {10, 10},
+    .drink = {1, 6},
+    .die_text = "\t\td6\t\t\t",
+    .cells = two_heads_cells,
+};
+
+static_assert(prints_only_written_slots(xiga) && size_strength_covers_sizes(xiga));
+
+}  // namespace hahmot::volume2
