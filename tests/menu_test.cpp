@@ -1,1 +1,115 @@
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/console.hpp"
+#include "core/dice.hpp"
+#include "core/menu.hpp"
+#include "volume1/menu_table.hpp"
+
+namespace hahmot {
+namespace {
+
+using namespace std::string_literals;
+using Kind = ReadResult::Kind;
+
+constexpr long largest_16_bit = 32767;
+
+struct ReadCase {
+    std::string name;
+    std::string input;
+    Kind kind;
+    long value;  // for Kind::number; beyond 16 bits only the sign matters: it must stay beyond
+    std::string unread;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<ReadCase> read_cases()
+{
+    return {
+        {"Digits", "3", Kind::number, 3, ""},
+        {"LeadingZeros", "0003\n", Kind::number, 3, "\n"},
+        {"BlanksAndLineEndsSkipped", " \t\r\v\f\n\n  12\n", Kind::number, 12, "\n"},
+        {"PlusSign", "+7\n", Kind::number, 7, "\n"},
+        {"MinusSign", "-3\n", Kind::number, -3, "\n"},
+        {"MinusZero", "-0", Kind::number, 0, ""},
+        {"TextAfterDigitsLeftUnread", "7abc\n5\n", Kind::number, 7, "abc\n5\n"},
+        {"NextNumberOnTheLineLeftUnread", "16 3\n", Kind::number, 16, " 3\n"},
+        {"HugeNumberStaysOutOfRange", "99999999999\n", Kind::number, 99999999999, "\n"},
+        {"HugeNegativeStaysOutOfRange", "-99999999999", Kind::number, -99999999999, ""},
+        {"ThousandDigits", std::string(1000, '9') + "\n", Kind::number, 99999999999, "\n"},
+        {"NoWrapAroundTo3", "65539", Kind::number, 65539, ""},
+        {"NoWrapAroundToMinus3", "-65539", Kind::number, -65539, ""},
+        {"TextDiscardsItsLine", "abc\n3\n", Kind::not_a_number, 0, "3\n"},
+        {"TextAtEndOfInput", "abc", Kind::not_a_number, 0, ""},
+        {"DigitsAfterTextDiscarded", "x7\n3", Kind::not_a_number, 0, "3"},
+        {"SignAlone", "-\n4", Kind::not_a_number, 0, "4"},
+        {"SignAtEndOfInput", "+", Kind::not_a_number, 0, ""},
+        {"SignThenBlank", "- 4\n5", Kind::not_a_number, 0, "5"},
+        {"TwoSigns", "--4\n5", Kind::not_a_number, 0, "5"},
+        {"NulBytes", "\0\0 7\n8"s, Kind::not_a_number, 0, "8"},
+        {"InvalidUtf8", "\xff\xfe\xc3\x28\x80\n9", Kind::not_a_number, 0, "9"},
+        {"ControlCharacters", "\x1b[2J\x7f\x03\x04\n2", Kind::not_a_number, 0, "2"},
+        {"VeryLongLine", std::string(1 << 20, 'x') + "\n6", Kind::not_a_number, 0, "6"},
+        {"NumberAfterLongBlankRun", std::string(1 << 20, ' ') + "4", Kind::number, 4, ""},
+        {"EmptyInput", "", Kind::end_of_input, 0, ""},
+        {"OnlyBlanksAndLineEnds", " \n\t\r\n", Kind::end_of_input, 0, ""},
+    };
+}
+
+class ReadNumber : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumber, ReadsOneNumberOrDiscardsTheLine)
+{
+    const ReadCase& c = GetParam();
+    std::istringstream in(c.input);
+    const ReadResult read = read_number(in);
+    EXPECT_EQ(read.kind, c.kind);
+    if (c.kind == Kind::number) {
+        if (std::labs(c.value) <= largest_16_bit) {
+            EXPECT_EQ(read.value, c.value);
+        } else {
+            EXPECT_GT(std::labs(read.value), largest_16_bit);
+            EXPECT_EQ(read.value < 0, c.value < 0);
+        }
+    }
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ReadNumber, ::testing::ValuesIn(read_cases()),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+std::size_t count_of(const std::string& text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// A recursive retry would run out of stack long before this much bad input.
+TEST(ShowMenu, RepeatsForAnyAmountOfBadInput)
+{
+    const std::string bad_lines[] = {"x\n", "0\n", "16\n", "\0\n"s, "-\n", "\xff\n"};
+    constexpr std::size_t repeats = 100000;
+    std::string input;
+    for (std::size_t i = 0; i < repeats; ++i) input += bad_lines[i % std::size(bad_lines)];
+    std::istringstream in(input + "15\n");
+    std::ostringstream out;
+    Console console(out, Encoding::utf8, false);
+    LcgDice dice;
+
+    EXPECT_EQ(show_menu(volume1::program.menu, in, console, dice, [] { return std::int64_t{0}; }), MenuOutcome::done);
+    const std::string text = out.str();
+    EXPECT_EQ(count_of(text, "Anna numero: "), repeats + 1);
+    EXPECT_TRUE(text.ends_with("Anna numero: Käytit juuri Ruvex-hahmonluojaa.\n"));
+}
+
+}  // namespace
+}  // namespace hahmot
