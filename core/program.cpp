@@ -122,12 +122,29 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
         case opt_version: options.version = true; break;
         case ':': return fail("option '" + std::string(argv[optind - 1]) + "' requires an argument");
         default:
+            // getopt_long sets optopt to a long option's id when it was given a value it does not take.
+            for (const option& o : long_options) {
+                if (o.name != nullptr && optopt == o.val) {
+                    return fail("option '--" + std::string(o.name) + "' doesn't allow an argument");
+                }
+            }
             if (optopt != 0) return fail(std::string("invalid option -- '") + static_cast<char>(optopt) + "'");
             return fail("unrecognized option '" + std::string(argv[optind - 1]) + "'");
         }
     }
     if (optind < argc) return fail("unexpected argument '" + std::string(argv[optind]) + "'");
     return options;
+}
+
+// Flushes the output so that a failed write is not reported as success.
+int finish(const Program& program, std::ostream& out, std::ostream& err, int status)
+{
+    out.flush();
+    if (!out) {
+        err << program.name << ": write error\n";
+        return exit_no_character;
+    }
+    return status;
 }
 
 }  // namespace
@@ -137,13 +154,13 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
 {
     std::optional<Options> options = parse_options(program, args, err);
     if (!options) return exit_usage;
-    if (options->help) {
-        print_help(program, out);
-        return out ? exit_ok : exit_no_character;
-    }
-    if (options->version) {
-        out << program.name << " " << program.version << "\n";
-        return out ? exit_ok : exit_no_character;
+    if (options->help || options->version) {
+        if (options->help) {
+            print_help(program, out);
+        } else {
+            out << program.name << " " << program.version << "\n";
+        }
+        return finish(program, out, err, exit_ok);
     }
 
     Console console(out, options->encoding.value_or(platform.locale_encoding), platform.stdout_can_clear);
@@ -162,12 +179,7 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
             status = exit_no_character;
         }
     }
-    out.flush();
-    if (!out) {
-        err << program.name << ": write error\n";
-        return exit_no_character;
-    }
-    return status;
+    return finish(program, out, err, status);
 }
 
 }  // namespace hahmot
