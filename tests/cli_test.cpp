@@ -21,7 +21,7 @@ namespace hahmot {
 namespace {
 
 using hahmot::testing::ProcessResult;
-using hahmot::testing::ProcessSpec;
+using hahmot::testing::Launch;
 using hahmot::testing::run_in_terminal;
 using hahmot::testing::run_process;
 using hahmot::testing::sheet_for;
@@ -37,15 +37,15 @@ struct Binary {
 const Binary ag{HAHMOT_AG_PATH, &volume1::program};
 const Binary ho{HAHMOT_HO_PATH, &volume2::program};
 
-ProcessSpec spec_for(const Binary& binary, const std::vector<std::string>& options, std::string input,
+Launch launch_for(const Binary& binary, const std::vector<std::string>& options, std::string input,
                      std::vector<std::string> env = {"LC_ALL=C.UTF-8"})
 {
-    ProcessSpec spec;
-    spec.argv.push_back(binary.path);
-    spec.argv.insert(spec.argv.end(), options.begin(), options.end());
-    spec.env = std::move(env);
-    spec.input = std::move(input);
-    return spec;
+    Launch launch;
+    launch.argv.push_back(binary.path);
+    launch.argv.insert(launch.argv.end(), options.begin(), options.end());
+    launch.env = std::move(env);
+    launch.input = std::move(input);
+    return launch;
 }
 
 std::size_t count_of(const std::string& text, std::string_view part)
@@ -116,7 +116,7 @@ TEST_P(BuiltMenu, RunsAsTheProgramLogicDoes)
 {
     const MenuCase& c = GetParam();
     const std::time_t started = std::time(nullptr);
-    const ProcessResult child = run_process(spec_for(*c.binary, {}, c.input));
+    const ProcessResult child = run_process(launch_for(*c.binary, {}, c.input));
     const std::time_t ended = std::time(nullptr);
     EXPECT_EQ(child.exit_code, c.status);
     EXPECT_EQ(count_of(child.out, prompt), static_cast<std::size_t>(c.menus));
@@ -132,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BuiltMenu, ::testing::ValuesIn(menu_cases),
 TEST(BuiltMenuPrompt, IsVisibleBeforeTheProgramWaits)
 {
     for (const auto& [binary, input] : {std::pair{&ag, "15\n"}, std::pair{&ho, "13\n"}}) {
-        ProcessSpec spec = spec_for(*binary, {}, input);
-        spec.input_after = prompt;
-        spec.timeout = std::chrono::seconds(10);
-        const ProcessResult child = run_process(spec);
+        Launch launch = launch_for(*binary, {}, input);
+        launch.input_after = prompt;
+        launch.timeout = std::chrono::seconds(10);
+        const ProcessResult child = run_process(launch);
         EXPECT_FALSE(child.timed_out) << binary->program->name << " never showed its prompt; it wrote:\n" << child.out;
         EXPECT_EQ(child.exit_code, exit_ok);
     }
@@ -143,8 +143,8 @@ TEST(BuiltMenuPrompt, IsVisibleBeforeTheProgramWaits)
 
 TEST(BuiltSeed, SameSeedGivesTheSameBytes)
 {
-    const ProcessResult first = run_process(spec_for(ag, {"--seed", "1234", "--race", "5"}, ""));
-    const ProcessResult second = run_process(spec_for(ag, {"--seed", "1234", "--race", "5"}, ""));
+    const ProcessResult first = run_process(launch_for(ag, {"--seed", "1234", "--race", "5"}, ""));
+    const ProcessResult second = run_process(launch_for(ag, {"--seed", "1234", "--race", "5"}, ""));
     EXPECT_EQ(first.exit_code, exit_ok);
     EXPECT_EQ(second.exit_code, exit_ok);
     EXPECT_EQ(first.out, sheet_for(volume1::chrim, 1234).text);
@@ -160,7 +160,7 @@ TEST(BuiltSeed, FakedClockSeedsAsItsLow16Bits)
         GTEST_SKIP() << "faketime is not installed";
     }
     constexpr std::int64_t seconds = 1'700'012'345;
-    ProcessSpec faked = spec_for(ag, {"--race", "3"}, "");
+    Launch faked = launch_for(ag, {"--race", "3"}, "");
     faked.argv.insert(faked.argv.begin(), {faketime, "@" + std::to_string(seconds)});
     // Under AddressSanitizer the preloaded clock library comes before the
     // sanitizer's runtime, and the allocator must not read the clock while
@@ -168,7 +168,7 @@ TEST(BuiltSeed, FakedClockSeedsAsItsLow16Bits)
     faked.env.push_back("ASAN_OPTIONS=verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1");
     const ProcessResult by_clock = run_process(faked);
     const ProcessResult by_seed =
-        run_process(spec_for(ag, {"--seed", std::to_string(seconds % 65536), "--race", "3"}, ""));
+        run_process(launch_for(ag, {"--seed", std::to_string(seconds % 65536), "--race", "3"}, ""));
 
     EXPECT_EQ(by_clock.exit_code, exit_ok) << by_clock.err;
     EXPECT_EQ(by_seed.exit_code, exit_ok);
@@ -195,7 +195,7 @@ class BuiltBadCommandLine : public ::testing::TestWithParam<BadCase> {};
 TEST_P(BuiltBadCommandLine, ExitsWithStatus2AndNoOutput)
 {
     const BadCase& c = GetParam();
-    const ProcessResult child = run_process(spec_for(*c.binary, c.options, "15\n"));
+    const ProcessResult child = run_process(launch_for(*c.binary, c.options, "15\n"));
     EXPECT_EQ(child.exit_code, exit_usage);
     EXPECT_EQ(child.out, "");
     EXPECT_EQ(count_of(child.err, "\n"), 2U) << child.err;
@@ -209,12 +209,12 @@ TEST(BuiltInfo, VersionAndHelpGoToStdout)
 {
     for (const Binary* binary : {&ag, &ho}) {
         const std::string name(binary->program->name);
-        const ProcessResult version = run_process(spec_for(*binary, {"--version"}, ""));
+        const ProcessResult version = run_process(launch_for(*binary, {"--version"}, ""));
         EXPECT_EQ(version.exit_code, exit_ok);
         EXPECT_EQ(version.out, name + " 1.20\n");
         EXPECT_EQ(version.err, "");
 
-        const ProcessResult help = run_process(spec_for(*binary, {"--help"}, ""));
+        const ProcessResult help = run_process(launch_for(*binary, {"--help"}, ""));
         EXPECT_EQ(help.exit_code, exit_ok);
         EXPECT_TRUE(help.out.starts_with("Usage: " + name + " ")) << help.out;
         EXPECT_EQ(help.err, "");
@@ -242,9 +242,9 @@ TEST_P(BuiltWriteError, FullDeviceIsNotReportedAsSuccess)
 {
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     const FullCase& c = GetParam();
-    ProcessSpec spec = spec_for(ag, c.options, c.input);
-    spec.stdout_path = "/dev/full";
-    const ProcessResult child = run_process(spec);
+    Launch launch = launch_for(ag, c.options, c.input);
+    launch.stdout_path = "/dev/full";
+    const ProcessResult child = run_process(launch);
     EXPECT_FALSE(child.timed_out);
     EXPECT_EQ(child.signal, 0);
     EXPECT_NE(child.exit_code, exit_ok);
@@ -279,7 +279,7 @@ class BuiltLocale : public ::testing::TestWithParam<LocaleCase> {};
 TEST_P(BuiltLocale, PicksTheEncodingFromTheCharset)
 {
     const LocaleCase& c = GetParam();
-    const ProcessResult child = run_process(spec_for(*c.binary, {}, c.input, c.env));
+    const ProcessResult child = run_process(launch_for(*c.binary, {}, c.input, c.env));
     EXPECT_NE(child.out.find(c.shows), std::string::npos) << child.out;
     EXPECT_TRUE(same_as_run(child, *c.binary, {}, c.input, c.encoding, false));
 }
@@ -307,7 +307,7 @@ class BuiltTerminal : public ::testing::TestWithParam<TerminalCase> {};
 TEST_P(BuiltTerminal, ClearsOnlyATerminalThatCan)
 {
     const TerminalCase& c = GetParam();
-    const ProcessResult child = run_in_terminal(spec_for(ag, {}, "15\n", c.env));
+    const ProcessResult child = run_in_terminal(launch_for(ag, {}, "15\n", c.env));
     EXPECT_EQ(child.exit_code, exit_ok);
     if (c.clears) {
         EXPECT_TRUE(child.out.starts_with(clear)) << child.out;

@@ -20,7 +20,7 @@
 namespace hahmot::testing {
 
 /// How to start a child process.
-struct ProcessSpec {
+struct Launch {
     std::vector<std::string> argv;  // argv[0] is the path of the executable
     std::vector<std::string> env;   // the child's whole environment, as NAME=value
     std::string input;              // written to standard input, which is then closed
@@ -142,7 +142,7 @@ inline void reap(pid_t pid, bool in_time, Deadline deadline, ProcessResult& resu
 }  // namespace process_detail
 
 /// Run a program with pipes for standard input, output and error.
-inline ProcessResult run_process(const ProcessSpec& spec)
+inline ProcessResult run_process(const Launch& launch)
 {
     using namespace process_detail;
     // Writing to a child that has stopped reading must not end the test.
@@ -153,10 +153,10 @@ inline ProcessResult run_process(const ProcessSpec& spec)
     int out[2];
     int err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return result;
-    const int file = spec.stdout_path.empty() ? -1 : open(spec.stdout_path.c_str(), O_WRONLY | O_CLOEXEC);
-    const CStrings argv(spec.argv);
-    const CStrings envp(spec.env);
-    const Deadline deadline = std::chrono::steady_clock::now() + spec.timeout;
+    const int file = launch.stdout_path.empty() ? -1 : open(launch.stdout_path.c_str(), O_WRONLY | O_CLOEXEC);
+    const CStrings argv(launch.argv);
+    const CStrings envp(launch.env);
+    const Deadline deadline = std::chrono::steady_clock::now() + launch.timeout;
 
     const pid_t pid = fork();
     if (pid == 0) {
@@ -177,7 +177,7 @@ inline ProcessResult run_process(const ProcessSpec& spec)
         close(err[0]);
         return result;
     }
-    const bool in_time = pump(in[1], spec.input, spec.input_after, true, {{out[0], &result.out}, {err[0], &result.err}},
+    const bool in_time = pump(in[1], launch.input, launch.input_after, true, {{out[0], &result.out}, {err[0], &result.err}},
                                deadline);
     close(out[0]);
     close(err[0]);
@@ -187,7 +187,7 @@ inline ProcessResult run_process(const ProcessSpec& spec)
 
 /// Run a program on a pseudo-terminal in raw mode, so that what it writes
 /// arrives unchanged and the input is not echoed.
-inline ProcessResult run_in_terminal(const ProcessSpec& spec)
+inline ProcessResult run_in_terminal(const Launch& launch)
 {
     using namespace process_detail;
     termios raw{};
@@ -202,9 +202,9 @@ inline ProcessResult run_in_terminal(const ProcessSpec& spec)
     size.ws_col = 80;
 
     ProcessResult result;
-    const CStrings argv(spec.argv);
-    const CStrings envp(spec.env);
-    const Deadline deadline = std::chrono::steady_clock::now() + spec.timeout;
+    const CStrings argv(launch.argv);
+    const CStrings envp(launch.env);
+    const Deadline deadline = std::chrono::steady_clock::now() + launch.timeout;
     int master = -1;
     const pid_t pid = forkpty(&master, nullptr, &raw, &size);
     if (pid == 0) {
@@ -212,7 +212,7 @@ inline ProcessResult run_in_terminal(const ProcessSpec& spec)
         _exit(127);
     }
     if (pid < 0) return result;
-    const bool in_time = pump(master, spec.input, spec.input_after, false, {{master, &result.out}}, deadline);
+    const bool in_time = pump(master, launch.input, launch.input_after, false, {{master, &result.out}}, deadline);
     reap(pid, in_time, deadline, result);
     close(master);
     return result;
