@@ -1,5 +1,7 @@
 #include "console.hpp"
 
+#include <array>
+#include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
@@ -47,20 +49,27 @@ std::string encode(std::string_view utf8, Encoding encoding)
 void Console::put_text(std::string_view utf8)
 {
     if (encoding_ == Encoding::utf8 || utf8.find('\xC3') == std::string_view::npos) {
-        out_ << utf8;
+        out_.write(utf8.data(), static_cast<std::streamsize>(utf8.size()));
     } else {
-        out_ << encode(utf8, encoding_);
+        const std::string encoded = encode(utf8, encoding_);
+        out_.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
     }
 }
 
-void Console::put_int(std::int16_t value) { out_ << value; }
+void Console::put_int(std::int16_t value) { put_long(value); }
 
-void Console::put_long(std::int32_t value) { out_ << value; }
+void Console::put_long(std::int32_t value)
+{
+    // to_chars skips the stream's locale and formatting state: plain decimal.
+    std::array<char, 12> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out_.write(digits.data(), end - digits.data());
+}
 
 void Console::end_line()
 {
-    out_ << '\n';
-    out_.flush();
+    out_.put('\n');
+    if (flushes_lines_) out_.flush();
 }
 
 void Console::flush() { out_.flush(); }
@@ -77,9 +86,11 @@ Encoding locale_encoding()
     return codeset == "UTF-8" ? Encoding::utf8 : Encoding::cp437;
 }
 
+bool stdout_is_terminal() { return isatty(STDOUT_FILENO) != 0; }
+
 bool stdout_can_clear()
 {
-    if (isatty(STDOUT_FILENO) == 0) return false;
+    if (!stdout_is_terminal()) return false;
     const char* term = std::getenv("TERM");
     return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
 }

@@ -16,8 +16,10 @@ enum class Encoding { utf8, cp437 };
 class Console {
 public:
     /// clears: whether clear_screen sends the terminal's clearing sequence.
-    Console(std::ostream& out, Encoding encoding, bool clears)
-        : out_(out), encoding_(encoding), clears_(clears)
+    /// flushes_lines: whether every line end is made visible at once, as a
+    /// terminal needs; into a pipe or file that would cost a write a line.
+    Console(std::ostream& out, Encoding encoding, bool clears, bool flushes_lines = false)
+        : out_(out), encoding_(encoding), clears_(clears), flushes_lines_(flushes_lines)
     {
     }
 
@@ -27,7 +29,7 @@ public:
     void put_int(std::int16_t value);
     /// Write a signed 32-bit value in decimal, with no padding.
     void put_long(std::int32_t value);
-    /// Write a line end and make everything written so far visible.
+    /// Write a line end; on a terminal, make everything written so far visible.
     void end_line();
     /// Make everything written so far visible, as before waiting for input.
     void flush();
@@ -38,6 +40,7 @@ private:
     std::ostream& out_;
     Encoding encoding_;
     bool clears_;
+    bool flushes_lines_;
 };
 
 /// Encode a UTF-8 text: unchanged for UTF-8; for code page 437 the four
@@ -51,5 +54,8 @@ Encoding locale_encoding();
 /// Whether standard output is a terminal that understands the clearing
 /// sequence (a terminal whose TERM is set and is not "dumb").
 bool stdout_can_clear();
+
+/// Whether standard output is a terminal at all.
+bool stdout_is_terminal();
 
 }  // namespace hahmot

@@ -20,16 +20,14 @@ void compute_element_columns(Character& c)
     }
 }
 
-void print_kk_total(Character& c, Console& out)
+void compute_kk_total(Character& c)
 {
     c.kk_total = static_cast<std::int16_t>(half_rounded_up(voima_total(c)) + c.endurance + 2 * c.size);
-    out.put_int(c.kk_total);
 }
 
-void print_carry(Character& c, Console& out)
+void compute_carry(Character& c)
 {
     c.carry_kg = static_cast<std::int16_t>(voima_total(c) + half_rounded_up(c.endurance) + 2 * c.size);
-    out.put_int(c.carry_kg);
 }
 
 }  // namespace hahmot

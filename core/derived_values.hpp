@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "character.hpp"
-#include "console.hpp"
 
 namespace hahmot {
 
@@ -18,10 +17,10 @@ constexpr std::int16_t half_rounded_up(std::int16_t value)
 /// Set the ÄLY modifier and the "Onn." and "Vast." columns of the elements.
 void compute_element_columns(Character& c);
 
-/// Compute the KK total, store it and print it.
-void print_kk_total(Character& c, Console& out);
+/// Compute the KK total and store it.
+void compute_kk_total(Character& c);
 
-/// Compute the carrying capacity Kan, store it and print it.
-void print_carry(Character& c, Console& out);
+/// Compute the carrying capacity Kan and store it.
+void compute_carry(Character& c);
 
 }  // namespace hahmot

@@ -14,6 +14,7 @@ int entry_point(const Program& program, int argc, char** argv)
         .clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
         .locale_encoding = locale_encoding(),
         .stdout_can_clear = stdout_can_clear(),
+        .stdout_is_terminal = stdout_is_terminal(),
     };
     const std::vector<const char*> args(argv, argv + argc);
     return run(program, args, std::cin, std::cout, std::cerr, platform);

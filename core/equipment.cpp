@@ -50,35 +50,29 @@ constexpr std::array<Equipment, 15> equipment_table{{
 
 }  // namespace
 
-void roll_weapon(Dice& dice, Console& out) { out.put_text(weapons[dice.roll_die(10) - 1]); }
+std::string_view roll_weapon(Dice& dice) { return weapons[dice.roll_die(10) - 1]; }
 
-void roll_bow(Dice& dice, Console& out) { out.put_text(bows[dice.roll_die(8) - 1]); }
+std::string_view roll_bow(Dice& dice) { return bows[dice.roll_die(8) - 1]; }
 
-void roll_boat(Dice& dice, Console& out)
+std::string_view roll_boat(Dice& dice)
 {
     const std::int16_t roll = dice.roll_die(100);
-    if (roll <= static_cast<std::int16_t>(boats.size())) out.put_text(boats[roll - 1]);
+    return roll <= static_cast<std::int16_t>(boats.size()) ? boats[roll - 1] : std::string_view{};
 }
 
-void roll_equipment(Character& c, Dice& dice, Console& out)
+std::string roll_equipment(Character& c, Dice& dice)
 {
     c.experience_roll = dice.roll_die(8);
-    if (c.equipment_key < 0 || c.equipment_key >= static_cast<std::int16_t>(equipment_table.size())) return;
+    if (c.equipment_key < 0 || c.equipment_key >= static_cast<std::int16_t>(equipment_table.size())) return {};
     const Equipment& e = equipment_table[c.equipment_key];
     switch (e.kit) {
-    case Kit::none: break;
-    case Kit::text: out.put_text(e.text); break;
-    case Kit::soldier:
-        out.put_int(c.experience_roll);
-        out.put_text(" 2lk kokemusta ja ");
-        roll_weapon(dice, out);
-        break;
-    case Kit::fisher:
-        roll_boat(dice, out);
-        out.put_text("Onki");
-        break;
-    case Kit::hunter: roll_bow(dice, out); break;
+    case Kit::none: return {};
+    case Kit::text: return std::string(e.text);
+    case Kit::soldier: return std::to_string(c.experience_roll) + " 2lk kokemusta ja " + std::string(roll_weapon(dice));
+    case Kit::fisher: return std::string(roll_boat(dice)) + "Onki";
+    case Kit::hunter: return std::string(roll_bow(dice));
     }
+    return {};
 }
 
 }  // namespace hahmot

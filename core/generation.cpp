@@ -1,7 +1,10 @@
 #include "generation.hpp"
 
+#include <string>
+
 #include "derived_values.hpp"
 #include "equipment.hpp"
+#include "hit_locations.hpp"
 #include "modifier_tables.hpp"
 #include "professions.hpp"
 #include "weapon_skills.hpp"
@@ -89,188 +92,98 @@ void roll_phase(const RaceProfile& race, Character& c, Dice& dice)
     }
 }
 
-void print_cell(const Cell& cell, const Character& c, Console& out)
+// The exact text of a cell or of a race-only item list.
+std::string cell_text(const Cell& cell, const Character& c)
 {
+    std::string text;
     for (const CellItem& item : cell) {
         switch (item.kind) {
-        case CellItem::Kind::end: return;
-        case CellItem::Kind::text: out.put_text(item.text); break;
-        case CellItem::Kind::slot: out.put_int(c.location_points[item.slot]); break;
-        case CellItem::Kind::field: out.put_int(c.*item.field); break;
+        case CellItem::Kind::end: return text;
+        case CellItem::Kind::text: text += item.text; break;
+        case CellItem::Kind::slot: text += std::to_string(c.location_points[item.slot]); break;
+        case CellItem::Kind::field: text += std::to_string(c.*item.field); break;
         }
     }
+    return text;
 }
 
-void print_notices(const RaceProfile& race, const Character& c, Console& out)
+void add_notices(const RaceProfile& race, RolledCharacter& r)
 {
-    const auto feature_line = [&] {
-        if (c.feature_check > c.feature_chance) return;
-        out.put_text(race.notices.feature_line);
-        out.end_line();
-    };
-    const auto armour_line = [&] {
-        if (c.armor_check > armour_chance_in_force(race, c)) return;
-        out.put_text("Sait luontaista panssaria ");
-        out.put_int(static_cast<std::int16_t>(c.armor_roll_a + c.armor_roll_b));
-        out.put_text(race.notices.armour_tail);
-        out.end_line();
+    const Character& c = r.record;
+    r.random_feature = c.feature_check <= c.feature_chance;
+    r.natural_armour = c.armor_check <= armour_chance_in_force(race, c);
+    const std::string feature = std::string(race.notices.feature_line) + "\n";
+    const std::string armour = "Sait luontaista panssaria " + std::to_string(c.armor_roll_a + c.armor_roll_b) +
+                               std::string(race.notices.armour_tail) + "\n";
+    const auto add = [&r](bool shown, const std::string& line) {
+        if (shown) r.notices[r.notice_count++] = line;
     };
     if (race.notices.armour_first) {
-        armour_line();
-        feature_line();
+        add(r.natural_armour, armour);
+        add(r.random_feature, feature);
     } else {
-        feature_line();
-        armour_line();
+        add(r.random_feature, feature);
+        add(r.natural_armour, armour);
     }
 }
 
-// An element row up to the tab before its right-hand column.
-void print_element_row(std::string_view label, std::int16_t value, std::size_t element, const Character& c,
-                       Console& out)
+// Everything the sheet works out after the roll phase, in the order in which
+// the sheet shows it, so the former life's dice fall as the rows reach them.
+void complete(const RaceProfile& race, RolledCharacter& r, Dice& dice)
 {
-    out.put_text(label);
-    out.put_int(value);
-    out.put_text("\t\t");
-    out.put_int(c.success[element]);
-    out.put_text("\t");
-    out.put_int(c.resist[element]);
-    out.put_text("\t");
-}
-
-// A hit-location row up to its right-hand column.
-void print_location_row(std::string_view label, std::int16_t value, const Cell& cell, const Character& c,
-                        Console& out)
-{
-    out.put_text(label);
-    out.put_int(value);
-    print_cell(cell, c, out);
-}
-
-void print_phase(const RaceProfile& race, Character& c, Dice& dice, Console& out)
-{
-    const LocationCells& cells = race.cells;
-    out.put_text(race.header_text);
-    print_notices(race, c, out);
+    Character& c = r.record;
+    add_notices(race, r);
     compute_element_columns(c);
 
-    out.put_text("VOIMA    : ");
-    out.put_int(voima_total(c));
-    out.put_text("\t");
-    print_damage_bonus(c, out);
-    out.put_text("             \t         KK    /");
-    print_kk_total(c, out);
+    r.voima_total = voima_total(c);
+    r.damage_bonus = damage_bonus_text(r.voima_total);
+    compute_kk_total(c);
     apply_body_plan(c, *race.body_plan);
-    out.end_line();
+    r.intellect_pct = intellect_pct_text(c.intellect);
+    compute_carry(c);
 
-    out.put_text("ÄLY      : ");
-    out.put_int(c.intellect);
-    out.put_text("\t");
-    print_intellect_pct(c, out);
-    out.put_text(race.kan_lead);
-    print_carry(c, out);
-    out.put_text(" Kg");
-    out.end_line();
-
-    out.put_text("          \t\tOnn.  Vast.");
-    out.end_line();
-
-    print_element_row("ILMA     : ", c.air, 0, c, out);
-    out.put_text("Ammatti: ");
-    roll_profession(c, dice, out);
-    out.end_line();
-
-    print_element_row("VESI     : ", c.water, 1, c, out);
+    const ProfessionOutcome trade = roll_profession(c, dice);
+    r.profession = trade.name;
+    r.unemployed = trade.unemployed;
     c.profession_skill = dice.roll_die(100);
-    out.put_text("Ammattitaito ");
-    out.put_int(c.profession_skill);
-    out.end_line();
-
-    print_element_row("TULI     : ", c.fire, 2, c, out);
-    out.put_text("Ruokaa ");
-    out.put_long(c.food_days);
-    out.put_text(" päiväksi ");
     c.eat_g_per_day = race.eat.of(c.size);
     c.food_total_g = c.food_days * c.eat_g_per_day;
-    out.put_long(c.food_total_g);
-    out.put_text(" g");
-    out.end_line();
+    r.equipment = roll_equipment(c, dice);
 
-    print_element_row("MAA      : ", c.earth, 3, c, out);
-    roll_equipment(c, dice, out);
-    out.end_line();
-
-    out.put_text("\nVAST.    : ");
-    out.put_int(c.resistance);
-    out.put_text(race.die_text);
     c.height_cm = race.height.of(c.size);
-    out.put_text("Pituus ");
-    out.put_int(c.height_cm);
-    out.put_text(" cm");
-    out.end_line();
-
-    print_location_row("MAGIA    : ", c.magic, cells.magia, c, out);
     c.weight_kg = race.weight.of(c.size);
-    out.put_text("Paino ");
-    out.put_int(c.weight_kg);
-    out.put_text(" Kg");
-    out.end_line();
-
-    print_location_row("KESTO    : ", c.endurance, cells.kesto, c, out);
-    out.put_text("Syö/pvä ");
-    out.put_int(c.eat_g_per_day);
-    out.put_text(" g");
-    out.end_line();
-
-    print_location_row("OS%      : ", c.hit_pct, cells.os, c, out);
     c.drink_dl_per_day = race.drink.of(c.size);
-    out.put_text("Juo/pvä ");
-    out.put_int(c.drink_dl_per_day);
-    out.put_text(" dl");
-    out.end_line();
-
-    print_location_row("Vä/To%   : ", c.dodge_pct, cells.va_to, c, out);
     c.reach_cm = static_cast<std::int16_t>(c.height_cm + 50);
-    out.put_text("Ulottuvuus ");
-    out.put_int(c.reach_cm);
-    out.put_text(" cm + ase");
-    out.end_line();
-
-    print_location_row("NOPEUS   : ", c.speed, cells.nopeus, c, out);
     c.spells = static_cast<std::int16_t>(c.magic + c.resistance + c.intellect / 5);
-    out.put_text("Loitsut     /");
-    out.put_int(c.spells);
-    out.end_line();
 
-    print_location_row("KOKO     : ", c.size, cells.koko, c, out);
-    out.put_text("Lukutaito (%) ");
-    out.put_int(c.literacy_pct);
-    out.end_line();
-
-    print_location_row("LIIK.NOP.: ", c.move, cells.liik_nop, c, out);
-    out.put_text("Yleistieto (%) ");
-    out.put_int(c.knowledge_pct);
-    out.end_line();
-
-    print_location_row("ZOX      : ", static_cast<std::int16_t>(c.zox * 100 + c.zox_extra * 100 + c.zox_bonus),
-                       cells.zox, c, out);
+    r.zox_figure = static_cast<std::int16_t>(c.zox * 100 + c.zox_extra * 100 + c.zox_bonus);
     for (const ZoxRowExtra& extra : race.zox_row_extras) {
-        if (extra.when.holds(c)) print_cell(extra.items, c, out);
+        if (extra.items.front().kind != CellItem::Kind::end && extra.when.holds(c)) {
+            r.zox_row_extras[r.zox_row_extra_count++] = cell_text(extra.items, c);
+        }
     }
-    out.end_line();
+    r.nox_figure = static_cast<std::int16_t>(c.nox + c.nox_bonus);
+    r.weapon_skill = roll_weapon_skill(dice);
 
-    print_location_row("NOX      : ", static_cast<std::int16_t>(c.nox + c.nox_bonus), cells.nox, c, out);
-    roll_weapon_skill(dice, out);
+    r.locations = hit_location_layout(race.cells);
+    for (std::size_t i = 0; i < r.locations.count; ++i) {
+        HitLocation& location = r.locations.items[i];
+        location.points = c.location_points[static_cast<std::size_t>(location.slot)];
+    }
 }
 
 }  // namespace
 
-void generate_character(const RaceProfile& race, Character& c, Dice& dice, Console& out, const Clock& clock)
+RolledCharacter generate_character(const RaceProfile& race, std::int32_t seed_time, Dice& dice)
 {
-    out.clear_screen();
-    c.seed_time = static_cast<std::int32_t>(clock());
-    dice.seed_dice(static_cast<std::uint16_t>(c.seed_time & 0xFFFF));
-    roll_phase(race, c, dice);
-    print_phase(race, c, dice, out);
+    RolledCharacter r;
+    r.race = &race;
+    r.record.seed_time = seed_time;
+    r.seed = static_cast<std::uint16_t>(seed_time & 0xFFFF);
+    dice.seed_dice(r.seed);
+    roll_phase(race, r.record, dice);
+    complete(race, r, dice);
+    return r;
 }
 
 }  // namespace hahmot

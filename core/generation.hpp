@@ -1,21 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
-#include "character.hpp"
-#include "console.hpp"
 #include "dice.hpp"
 #include "race_profile.hpp"
+#include "rolled_character.hpp"
 
 namespace hahmot {
 
-/// The calendar time in whole seconds; only its low 16 bits seed the dice.
-using Clock = std::function<std::int64_t()>;
-
-/// Roll one character of a race into an all-zero record and print its sheet:
-/// clear the screen, seed the dice from the clock, draw every roll in order,
-/// then print the sheet, drawing the former life as the sheet reaches it.
-void generate_character(const RaceProfile& race, Character& c, Dice& dice, Console& out, const Clock& clock);
+/// Roll one character of a race from an all-zero record: seed the dice from
+/// the clock reading's low 16 bits, draw every roll in order, then work out
+/// everything the sheet shows, drawing the former life in the order in which
+/// the sheet reaches it (profession, its skill, equipment, weapon skill).
+RolledCharacter generate_character(const RaceProfile& race, std::int32_t seed_time, Dice& dice);
 
 }  // namespace hahmot

@@ -1,6 +1,8 @@
 #include "menu.hpp"
 
+#include <ios>
 #include <string>
+#include <utility>
 
 namespace hahmot {
 
@@ -33,56 +35,77 @@ void print_menu(const Menu& menu, Console& out)
 
 ReadResult read_number(std::istream& in)
 {
-    std::streambuf* buf = in.rdbuf();
-    constexpr int eof = std::char_traits<char>::eof();
-    int ch = buf->sgetc();
-    while (ch != eof && is_blank(ch)) ch = buf->snextc();
-    if (ch == eof) {
-        in.setstate(std::ios::eofbit);
-        return {ReadResult::Kind::end_of_input};
+    try {
+        std::streambuf* buf = in.rdbuf();
+        constexpr int eof = std::char_traits<char>::eof();
+        int ch = buf->sgetc();
+        while (ch != eof && is_blank(ch)) ch = buf->snextc();
+        if (ch == eof) {
+            in.setstate(std::ios::eofbit);
+            return {ReadResult::Kind::end_of_input};
+        }
+        bool negative = false;
+        if (ch == '+' || ch == '-') {
+            negative = ch == '-';
+            ch = buf->snextc();
+        }
+        if (!is_digit(ch)) {
+            discard_line(*buf);
+            return {ReadResult::Kind::not_a_number};
+        }
+        long value = 0;
+        for (; ch != eof && is_digit(ch); ch = buf->snextc()) {
+            if (value < clamp_limit) value = value * 10 + (ch - '0');
+        }
+        if (value > clamp_limit) value = clamp_limit;
+        return {ReadResult::Kind::number, negative ? -value : value};
+    } catch (const std::ios_base::failure& failure) {
+        // A file buffer throws when read() fails (a closed descriptor, a directory).
+        in.setstate(std::ios::badbit);
+        return {ReadResult::Kind::read_error, 0, failure.code().message()};
     }
-    bool negative = false;
-    if (ch == '+' || ch == '-') {
-        negative = ch == '-';
-        ch = buf->snextc();
-    }
-    if (!is_digit(ch)) {
-        discard_line(*buf);
-        return {ReadResult::Kind::not_a_number};
-    }
-    long value = 0;
-    for (; ch != eof && is_digit(ch); ch = buf->snextc()) {
-        if (value < clamp_limit) value = value * 10 + (ch - '0');
-    }
-    if (value > clamp_limit) value = clamp_limit;
-    return {ReadResult::Kind::number, negative ? -value : value};
 }
 
-MenuOutcome show_menu(const Menu& menu, std::istream& in, Console& out, Dice& dice, const Clock& clock)
+MenuChoice choose_from_menu(const Menu& menu, std::istream& in, Console& out)
 {
     for (;;) {
         print_menu(menu, out);
-        const ReadResult read = read_number(in);
-        if (read.kind == ReadResult::Kind::end_of_input) return MenuOutcome::end_of_input;
-        if (read.kind == ReadResult::Kind::not_a_number) continue;
+        ReadResult read = read_number(in);
+        switch (read.kind) {
+        case ReadResult::Kind::end_of_input: return {MenuChoice::Kind::end_of_input};
+        case ReadResult::Kind::read_error: return {MenuChoice::Kind::read_error, nullptr, std::move(read.error)};
+        case ReadResult::Kind::not_a_number: continue;
+        case ReadResult::Kind::number: break;
+        }
         if (read.value < 1 || read.value > static_cast<long>(menu.entries.size())) continue;
-
-        const MenuEntry& entry = menu.entries[static_cast<std::size_t>(read.value - 1)];
-        switch (entry.action) {
-        case MenuEntry::Action::race: {
-            Character character;
-            generate_character(*entry.race, character, dice, out, clock);
-            break;
-        }
-        case MenuEntry::Action::thanks: menu.show_thanks(out); break;
-        case MenuEntry::Action::quit:
-            out.clear_screen();
-            out.put_text(goodbye_line);
-            out.flush();
-            break;
-        }
-        return MenuOutcome::done;
+        return {MenuChoice::Kind::entry, &menu.entries[static_cast<std::size_t>(read.value - 1)]};
     }
+}
+
+std::size_t race_count(const Menu& menu)
+{
+    std::size_t count = 0;
+    for (const MenuEntry& entry : menu.entries) count += entry.action == MenuEntry::Action::race ? 1 : 0;
+    return count;
+}
+
+const RaceProfile& nth_race(const Menu& menu, std::size_t n)
+{
+    for (const MenuEntry& entry : menu.entries) {
+        if (entry.action == MenuEntry::Action::race && --n == 0) return *entry.race;
+    }
+    return *menu.entries.front().race;  // unreachable when n is in range
+}
+
+std::size_t race_number(const Menu& menu, const RaceProfile& race)
+{
+    std::size_t n = 0;
+    for (const MenuEntry& entry : menu.entries) {
+        if (entry.action != MenuEntry::Action::race) continue;
+        ++n;
+        if (entry.race == &race) return n;
+    }
+    return 0;
 }
 
 }  // namespace hahmot

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <istream>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console.hpp"
-#include "generation.hpp"
 #include "race_profile.hpp"
 
 namespace hahmot {
@@ -30,23 +30,39 @@ struct Menu {
 
 /// The outcome of reading a number at the prompt.
 struct ReadResult {
-    enum class Kind { number, not_a_number, end_of_input };
+    enum class Kind { number, not_a_number, end_of_input, read_error };
 
     Kind kind;
     long value = 0;  // for Kind::number; clamped to +-100000 so out-of-range stays out of range
+    std::string error{};  // for Kind::read_error: why the input could not be read
 };
 
 /// Read one whole number: skip blanks and line ends, take an optional sign and
 /// decimal digits, and leave what follows unread. Text that is not a number
-/// is discarded up to the end of its line.
+/// is discarded up to the end of its line. A failing input is a read error,
+/// never an exception.
 ReadResult read_number(std::istream& in);
 
-/// What became of the menu.
-enum class MenuOutcome { done, end_of_input };
+/// What the user chose at the menu.
+struct MenuChoice {
+    enum class Kind { entry, end_of_input, read_error };
 
-/// Show the menu until a number is chosen that is on it, then act on it.
-/// Everything a race needs to generate its character comes with the call.
-MenuOutcome show_menu(const Menu& menu, std::istream& in, Console& out, Dice& dice, const Clock& clock);
+    Kind kind;
+    const MenuEntry* entry = nullptr;  // for Kind::entry
+    std::string error{};               // for Kind::read_error
+};
+
+/// Show the menu until a number is typed that is on it, and return its entry.
+MenuChoice choose_from_menu(const Menu& menu, std::istream& in, Console& out);
+
+/// The number of races on a menu.
+std::size_t race_count(const Menu& menu);
+
+/// The race of the n-th race entry of a menu. REQUIRES: 1 <= n <= race_count(menu)
+const RaceProfile& nth_race(const Menu& menu, std::size_t n);
+
+/// The menu number of a race among the menu's races, counting from 1; 0 when absent.
+std::size_t race_number(const Menu& menu, const RaceProfile& race);
 
 /// The line that says goodbye.
 inline constexpr std::string_view goodbye_line = "Käytit juuri Ruvex-hahmonluojaa.\n";

@@ -109,8 +109,4 @@ std::string_view damage_bonus_text(std::int16_t voima_total)
     return band ? band->text : std::string_view{};
 }
 
-void print_damage_bonus(const Character& c, Console& out) { out.put_text(damage_bonus_text(voima_total(c))); }
-
-void print_intellect_pct(const Character& c, Console& out) { out.put_text(intellect_pct_text(c.intellect)); }
-
 }  // namespace hahmot

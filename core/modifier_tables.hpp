@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "character.hpp"
-#include "console.hpp"
 
 namespace hahmot {
 
@@ -19,12 +18,6 @@ std::string intellect_pct_text(std::int16_t intellect);
 
 /// The damage-bonus text of a VOIMA total ("(+d12+d2)"); empty outside 1 to 140.
 std::string_view damage_bonus_text(std::int16_t voima_total);
-
-/// Print the damage-bonus text of the character's VOIMA total, or nothing.
-void print_damage_bonus(const Character& c, Console& out);
-
-/// Print the percent text of the character's intellect, or nothing.
-void print_intellect_pct(const Character& c, Console& out);
 
 /// The VOIMA total: rolled strength plus the strength that size adds.
 constexpr std::int16_t voima_total(const Character& c)

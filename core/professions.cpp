@@ -72,12 +72,11 @@ const Profession& profession_for(std::int16_t roll)
     return profession_table.back();
 }
 
-void roll_profession(Character& c, Dice& dice, Console& out)
+ProfessionOutcome roll_profession(Character& c, Dice& dice)
 {
     c.zox_bonus = 0;
     c.profession_roll = dice.roll_die(100);
     const Profession& p = profession_for(c.profession_roll);
-    out.put_text(p.name);
     c.literacy_threshold = static_cast<std::int16_t>(c.intellect / 3 + p.literacy_base);
     c.knowledge_base_illiterate = p.knowledge_base_illiterate;
     c.knowledge_base_literate = p.knowledge_base_literate;
@@ -92,12 +91,13 @@ void roll_profession(Character& c, Dice& dice, Console& out)
     c.knowledge_pct = static_cast<std::int16_t>(c.intellect / 3 + base + c.knowledge_roll);
 
     c.unemployment_roll = dice.roll_die(100);
-    if (c.unemployment_roll <= unemployment_limit) {
+    const bool unemployed = c.unemployment_roll <= unemployment_limit;
+    if (unemployed) {
         c.food_days /= 2;
         c.zox_bonus = static_cast<std::int16_t>(c.zox_bonus / 2);
         c.nox_bonus = static_cast<std::int16_t>(c.nox_bonus / 2);
-        out.put_text(" (työtön)");
     }
+    return {p.name, unemployed};
 }
 
 }  // namespace hahmot

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "character.hpp"
-#include "console.hpp"
 #include "dice.hpp"
 #include "dice_formula.hpp"
 
@@ -34,9 +33,14 @@ std::span<const Profession> professions();
 /// The profession a d100 picks. REQUIRES: 1 <= roll <= 100
 const Profession& profession_for(std::int16_t roll);
 
+/// The trade a character rolled, as the ILMA row names it.
+struct ProfessionOutcome {
+    std::string_view name;
+    bool unemployed;  // printed as " (työtön)"
+};
+
 /// Roll the former life: profession, literacy, general knowledge, what the
 /// trade adds to ZOX, NOX and food, its equipment key and unemployment.
-/// Prints the profession's name and " (työtön)" for the unemployed.
-void roll_profession(Character& c, Dice& dice, Console& out);
+ProfessionOutcome roll_profession(Character& c, Dice& dice);
 
 }  // namespace hahmot

@@ -20,16 +20,13 @@ constexpr Formula bonus = dice("d8+1 [2..9]");
 
 }  // namespace
 
-void roll_weapon_skill(Dice& dice, Console& out)
+std::string roll_weapon_skill(Dice& dice)
 {
-    if (dice.roll_die(100) <= skill_limit) {
-        out.put_text(weapon_groups[dice.roll_die(10) - 1]);
-        out.put_int(roll(bonus, dice));
-        out.put_text(" %");
-    } else {
-        out.put_text("Ei vanhoja asetaitoja");
-    }
-    out.end_line();
+    if (dice.roll_die(100) > skill_limit) return "Ei vanhoja asetaitoja";
+    std::string text(weapon_groups[dice.roll_die(10) - 1]);
+    text += std::to_string(roll(bonus, dice));
+    text += " %";
+    return text;
 }
 
 }  // namespace hahmot

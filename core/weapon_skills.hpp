@@ -1,12 +1,13 @@
 #pragma once
 
-#include "console.hpp"
+#include <string>
+
 #include "dice.hpp"
 
 namespace hahmot {
 
 /// Roll whether the character keeps an old weapon skill, which group and how
-/// large a bonus, and print it with the line end that closes the sheet.
-void roll_weapon_skill(Dice& dice, Console& out);
+/// large a bonus; returns the text that closes the sheet.
+std::string roll_weapon_skill(Dice& dice);
 
 }  // namespace hahmot

@@ -154,11 +154,7 @@ TEST(BuiltSeed, SameSeedGivesTheSameBytes)
 TEST(BuiltSeed, FakedClockSeedsAsItsLow16Bits)
 {
     const std::string faketime = hahmot::testing::find_in_path("faketime");
-    if (faketime.empty()) {
-        const char* ci = std::getenv("CI");
-        if (ci != nullptr && std::string_view(ci) == "true") FAIL() << "faketime is not installed";
-        GTEST_SKIP() << "faketime is not installed";
-    }
+    ASSERT_FALSE(faketime.empty()) << "faketime is not installed (make test installs it)";
     constexpr std::int64_t seconds = 1'700'012'345;
     Launch faked = launch_for(ag, {"--race", "3"}, "");
     faked.argv.insert(faked.argv.begin(), {faketime, "@" + std::to_string(seconds)});

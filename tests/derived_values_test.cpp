@@ -91,7 +91,7 @@ const std::vector<StrengthCase> strength_cases{
 
 class StrengthTotals : public ::testing::TestWithParam<StrengthCase> {};
 
-TEST_P(StrengthTotals, KkTotalAndCarryStoredAndPrinted)
+TEST_P(StrengthTotals, KkTotalAndCarryStored)
 {
     const StrengthCase& s = GetParam();
     Character c;
@@ -100,17 +100,10 @@ TEST_P(StrengthTotals, KkTotalAndCarryStoredAndPrinted)
     c.endurance = s.endurance;
     c.size = s.size;
 
-    std::ostringstream kk_out;
-    Console kk_console(kk_out, Encoding::utf8, false);
-    print_kk_total(c, kk_console);
+    compute_kk_total(c);
     EXPECT_EQ(c.kk_total, s.kk_total);
-    EXPECT_EQ(kk_out.str(), std::to_string(s.kk_total));
-
-    std::ostringstream carry_out;
-    Console carry_console(carry_out, Encoding::utf8, false);
-    print_carry(c, carry_console);
+    compute_carry(c);
     EXPECT_EQ(c.carry_kg, s.carry_kg);
-    EXPECT_EQ(carry_out.str(), std::to_string(s.carry_kg));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrengthTotals, ::testing::ValuesIn(strength_cases),

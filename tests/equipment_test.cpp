@@ -55,10 +55,7 @@ TEST_P(Equipment, DrawsAndPrints)
     Character c;
     c.equipment_key = e.key;
     ScriptedDice dice(e.draws);
-    std::ostringstream out;
-    Console console(out, Encoding::utf8, false);
-    roll_equipment(c, dice, console);
-    EXPECT_EQ(out.str(), e.printed);
+    EXPECT_EQ(roll_equipment(c, dice), e.printed);
     EXPECT_EQ(c.experience_roll, e.draws.front().value);
     EXPECT_EQ(dice.remaining(), 0u);
 }
@@ -72,16 +69,13 @@ struct Face {
 };
 
 // Every face of a one-die table: one draw of the given faces, and its text.
-void expect_table(const std::function<void(Dice&, Console&)>& roll_one, std::int16_t faces,
+void expect_table(const std::function<std::string_view(Dice&)>& roll_one, std::int16_t faces,
                   const std::vector<Face>& table)
 {
     for (const Face& face : table) {
         SCOPED_TRACE(face.value);
         ScriptedDice dice({{faces, face.value}});
-        std::ostringstream out;
-        Console console(out, Encoding::utf8, false);
-        roll_one(dice, console);
-        EXPECT_EQ(out.str(), face.printed);
+        EXPECT_EQ(roll_one(dice), face.printed);
         EXPECT_EQ(dice.remaining(), 0u);
     }
 }

@@ -94,7 +94,7 @@ std::size_t count_of(const std::string& text, std::string_view part)
 }
 
 // A recursive retry would run out of stack long before this much bad input.
-TEST(ShowMenu, RepeatsForAnyAmountOfBadInput)
+TEST(ChooseFromMenu, RepeatsForAnyAmountOfBadInput)
 {
     const std::string bad_lines[] = {"x\n", "0\n", "16\n", "\0\n"s, "-\n", "\xff\n"};
     constexpr std::size_t repeats = 100000;
@@ -103,12 +103,13 @@ TEST(ShowMenu, RepeatsForAnyAmountOfBadInput)
     std::istringstream in(input + "15\n");
     std::ostringstream out;
     Console console(out, Encoding::utf8, false);
-    LcgDice dice;
 
-    EXPECT_EQ(show_menu(volume1::program.menu, in, console, dice, [] { return std::int64_t{0}; }), MenuOutcome::done);
+    const MenuChoice choice = choose_from_menu(volume1::program.menu, in, console);
+    ASSERT_EQ(choice.kind, MenuChoice::Kind::entry);
+    EXPECT_EQ(choice.entry->action, MenuEntry::Action::quit);
     const std::string text = out.str();
     EXPECT_EQ(count_of(text, "Anna numero: "), repeats + 1);
-    EXPECT_TRUE(text.ends_with("Anna numero: Käytit juuri Ruvex-hahmonluojaa.\n"));
+    EXPECT_TRUE(text.ends_with("Anna numero: "));
 }
 
 }  // namespace

@@ -119,10 +119,7 @@ TEST(DamageBonus, PrintsTheTextOfTheVoimaTotalOnly)
         Character character;
         character.strength = c.strength;
         character.size_strength = c.size_strength;
-        std::ostringstream out;
-        Console console(out, Encoding::utf8, false);
-        print_damage_bonus(character, console);
-        EXPECT_EQ(out.str(), c.printed);
+        EXPECT_EQ(damage_bonus_text(voima_total(character)), c.printed);
     }
 }
 
@@ -236,10 +233,7 @@ TEST(IntellectPercent, PrintsTheTextOfTheIntellectOnly)
         SCOPED_TRACE(c.intellect);
         Character character;
         character.intellect = c.intellect;
-        std::ostringstream out;
-        Console console(out, Encoding::utf8, false);
-        print_intellect_pct(character, console);
-        EXPECT_EQ(out.str(), c.printed);
+        EXPECT_EQ(intellect_pct_text(character.intellect), c.printed);
     }
 }
 

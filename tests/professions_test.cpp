@@ -34,12 +34,10 @@ Rolled roll_with(std::int16_t intellect, const Script& script, Character c = {})
 {
     Rolled rolled{c, {}};
     rolled.c.intellect = intellect;
-    std::ostringstream out;
-    Console console(out, Encoding::utf8, false);
     ScriptedDice dice(script);
-    roll_profession(rolled.c, dice, console);
+    const ProfessionOutcome trade = roll_profession(rolled.c, dice);
     EXPECT_EQ(dice.remaining(), 0u) << "the routine drew fewer dice than scripted";
-    rolled.printed = out.str();
+    rolled.printed = std::string(trade.name) + (trade.unemployed ? " (työtön)" : "");
     return rolled;
 }
 

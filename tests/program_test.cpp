@@ -355,7 +355,19 @@ const BadCase bad_cases[] = {
     {"SeedMissing", ag, {"--seed"}, {"--seed"}},
     {"RaceZero", ag, {"--race", "0"}, {"race", "'0'"}},
     {"RaceTooLarge", ag, {"--race", "15"}, {"race", "15"}},
-    {"RaceNotANumber", ag, {"--race", "Carh"}, {"race", "Carh"}},
+    {"RaceUnknownName", ag, {"--race", "Morstos"}, {"unknown race", "'Morstos'", "Adeveq", "Gornox"}},
+    {"RaceAmbiguousPrefix", ag, {"--race", "ga"}, {"ambiguous race", "'ga'", "Gatra, Gax"}},
+    {"HoRaceAmbiguousPrefix", ho, {"--race", "TYR"}, {"ambiguous race", "Tyrek, Tyrq"}},
+    {"RaceEmpty", ag, {"--race="}, {"race", "''"}},
+    {"RaceNameWithTrailingText", ag, {"--race", "carhx"}, {"unknown race", "carhx"}},
+    {"CountZero", ag, {"--race", "1", "--count", "0"}, {"count", "'0'", "65536"}},
+    {"CountTooLarge", ag, {"--race", "1", "--count", "65537"}, {"count", "65537"}},
+    {"CountNotANumber", ag, {"--count", "many"}, {"count", "many"}},
+    {"CountNegative", ag, {"--count=-3"}, {"count", "-3"}},
+    {"CountMissing", ag, {"--count"}, {"--count"}},
+    {"FormatUnknown", ag, {"--race", "1", "--format", "xml"}, {"format", "xml"}},
+    {"FormatEmpty", ag, {"--race", "1", "--format="}, {"format", "''"}},
+    {"JsonWithoutRace", ag, {"--format", "json"}, {"json", "--race"}},
     {"HoRaceOfTheThanksScreen", ho, {"--race", "12"}, {"race", "12"}},
     {"HoRaceOfQuit", ho, {"--race", "13"}, {"race", "13"}},
     {"EncodingUnknown", ag, {"--encoding", "latin1"}, {"encoding", "latin1"}},
@@ -410,7 +422,8 @@ TEST(InfoOption, HelpShowsUsageAndEveryOptionOnStdout)
              {std::vector<std::string>{"--help"}, {"--race", "3", "--help"}}) {
             const Outcome outcome = run_with(*program, options, "15\n");
             EXPECT_TRUE(outcome.out.starts_with("Usage: " + std::string(program->name) + " ")) << outcome.out;
-            for (std::string_view option : {"--seed", "--race", "--encoding", "--help", "--version"}) {
+            for (std::string_view option :
+                 {"--seed", "--race", "--count", "--format", "--encoding", "--help", "--version"}) {
                 EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
             }
             EXPECT_EQ(outcome.status, exit_ok);

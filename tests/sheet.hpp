@@ -6,37 +6,39 @@
 
 #include "core/console.hpp"
 #include "core/generation.hpp"
+#include "core/text_sheet.hpp"
 
 namespace hahmot::testing {
 
 /// A generated character and the exact bytes of its sheet.
 struct Sheet {
+    RolledCharacter rolled;
     Character character;
     std::string text;
 };
+
+inline Sheet sheet_of(RolledCharacter rolled, Encoding encoding)
+{
+    std::ostringstream out;
+    Console console(out, encoding, false);
+    write_text_sheet(rolled, console);
+    Sheet sheet{std::move(rolled), {}, out.str()};
+    sheet.character = sheet.rolled.record;
+    return sheet;
+}
 
 /// Generate one character of a race with the game's dice seeded by a clock
 /// reading, and capture its sheet as a pipe would (no clearing).
 inline Sheet sheet_for(const RaceProfile& race, std::int64_t clock_seconds, Encoding encoding = Encoding::utf8)
 {
-    Sheet sheet;
-    std::ostringstream out;
-    Console console(out, encoding, false);
     LcgDice dice;
-    generate_character(race, sheet.character, dice, console, [clock_seconds] { return clock_seconds; });
-    sheet.text = out.str();
-    return sheet;
+    return sheet_of(generate_character(race, static_cast<std::int32_t>(clock_seconds), dice), encoding);
 }
 
 /// Generate one character with the given dice, and capture its sheet.
 inline Sheet sheet_with(const RaceProfile& race, Dice& dice)
 {
-    Sheet sheet;
-    std::ostringstream out;
-    Console console(out, Encoding::utf8, false);
-    generate_character(race, sheet.character, dice, console, [] { return std::int64_t{0}; });
-    sheet.text = out.str();
-    return sheet;
+    return sheet_of(generate_character(race, 0, dice), Encoding::utf8);
 }
 
 }  // namespace hahmot::testing

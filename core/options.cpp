@@ -1,0 +1,207 @@
+#include "options.hpp"
+
+#include <getopt.h>
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+namespace hahmot {
+
+namespace {
+
+enum OptionId : int { opt_seed = 1, opt_race, opt_count, opt_format, opt_encoding, opt_help, opt_version };
+
+constexpr option long_options[] = {
+    {"seed", required_argument, nullptr, opt_seed},
+    {"race", required_argument, nullptr, opt_race},
+    {"count", required_argument, nullptr, opt_count},
+    {"format", required_argument, nullptr, opt_format},
+    {"encoding", required_argument, nullptr, opt_encoding},
+    {"help", no_argument, nullptr, opt_help},
+    {"version", no_argument, nullptr, opt_version},
+    {nullptr, 0, nullptr, 0},
+};
+
+std::optional<long> parse_whole_number(std::string_view text)
+{
+    long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+char ascii_lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool starts_with_ignoring_case(std::string_view name, std::string_view prefix)
+{
+    if (prefix.size() > name.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (ascii_lower(name[i]) != ascii_lower(prefix[i])) return false;
+    }
+    return true;
+}
+
+std::string joined(const std::vector<std::string_view>& names)
+{
+    std::string text;
+    for (std::string_view name : names) text += (text.empty() ? "" : ", ") + std::string(name);
+    return text;
+}
+
+// A race by its number, its name or a unique prefix of its name, ignoring case.
+std::optional<std::size_t> find_race(const Menu& menu, std::string_view value, std::string& problem)
+{
+    const std::size_t races = race_count(menu);
+    if (std::optional<long> number = parse_whole_number(value)) {
+        if (*number >= 1 && static_cast<std::size_t>(*number) <= races) return static_cast<std::size_t>(*number);
+        problem = "invalid race '" + std::string(value) + "' (expected 1 to " + std::to_string(races) +
+                  " or a race's name)";
+        return std::nullopt;
+    }
+    std::vector<std::string_view> all;
+    std::vector<std::size_t> matches;
+    for (std::size_t n = 1; n <= races; ++n) {
+        const std::string_view name = nth_race(menu, n).name;
+        all.push_back(name);
+        if (!value.empty() && starts_with_ignoring_case(name, value)) {
+            if (name.size() == value.size()) return n;  // a whole name wins over longer names it begins
+            matches.push_back(n);
+        }
+    }
+    if (matches.size() == 1) return matches.front();
+    if (matches.empty()) {
+        problem = "unknown race '" + std::string(value) + "' (races: " + joined(all) + ")";
+    } else {
+        std::vector<std::string_view> candidates;
+        for (std::size_t n : matches) candidates.push_back(nth_race(menu, n).name);
+        problem = "ambiguous race '" + std::string(value) + "' (could be " + joined(candidates) + ")";
+    }
+    return std::nullopt;
+}
+
+std::string usage_line(const Program& program)
+{
+    return "Usage: " + std::string(program.name) +
+           " [--seed N] [--race N|NAME] [--count N] [--format text|json|html] [--encoding utf8|cp437]"
+           " [--help] [--version]\n";
+}
+
+// Checks what each option's value cannot show alone.
+std::optional<std::string> conflict(const Options& options)
+{
+    if (options.format != Format::text && !options.race) {
+        return std::string("--format ") + ("json") +
+               " needs --race (the menu is text only)";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void print_help(const Program& program, std::ostream& out)
+{
+    const std::size_t races = race_count(program.menu);
+    out << usage_line(program)
+        << "Roll a new character and print its sheet; with no options, pick the race from a menu.\n"
+        << "\n"
+        << "  --seed N            seed the dice with N (0 to 65535) instead of the clock\n"
+        << "  --race N|NAME       generate race N (1 to " << races << "), or the race of that name\n"
+        << "                      (any case, or the start of one name), at once, without the menu\n"
+        << "  --count N           make N characters (1 to 65536) with seeds S, S+1, ...\n"
+        << "  --format FORMAT     text (the default), json or html (a printable page); json and\n"
+        << "                      html need --race and are always UTF-8\n"
+        << "  --encoding ENC      write text in utf8 or cp437 (default: from the locale)\n"
+        << "  --help              show this help and exit\n"
+        << "  --version           show the version and exit\n"
+        << "\n"
+        << "Exit status: 0 when a sheet, the goodbye line or this help was printed; 1 when the\n"
+        << "input ended before a choice was made, or input or output failed; 2 for a bad command line.\n"
+        << "\n"
+        << "Environment: LC_ALL, LC_CTYPE and LANG pick the default encoding (utf8 when the locale's\n"
+        << "character set is UTF-8, otherwise cp437); TERM: the screen is cleared only on a terminal\n"
+        << "whose TERM is set and not \"dumb\".\n";
+}
+
+std::optional<Options> parse_options(const Program& program, std::span<const char* const> args, std::ostream& err)
+{
+    std::vector<std::string> storage(args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : storage) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(storage.size());
+
+    const auto fail = [&](const std::string& problem) -> std::optional<Options> {
+        err << program.name << ": " << problem << "\n" << usage_line(program);
+        return std::nullopt;
+    };
+
+    Options options;
+    optind = 0;  // full reinitialisation, so run can be called more than once
+    opterr = 0;
+    for (;;) {
+        const int id = getopt_long(argc, argv.data(), ":", long_options, nullptr);
+        if (id == -1) break;
+        const std::string value = optarg != nullptr ? optarg : "";
+        switch (id) {
+        case opt_seed: {
+            std::optional<long> seed = parse_whole_number(value);
+            if (!seed || *seed > 65535) return fail("invalid seed '" + value + "' (expected 0 to 65535)");
+            options.seed = static_cast<std::uint16_t>(*seed);
+            break;
+        }
+        case opt_race: {
+            std::string problem;
+            options.race = find_race(program.menu, value, problem);
+            if (!options.race) return fail(problem);
+            break;
+        }
+        case opt_count: {
+            std::optional<long> count = parse_whole_number(value);
+            if (!count || *count < 1 || *count > static_cast<long>(max_count)) {
+                return fail("invalid count '" + value + "' (expected 1 to 65536)");
+            }
+            options.count = static_cast<std::uint32_t>(*count);
+            options.count_given = true;
+            break;
+        }
+        case opt_format:
+            if (value == "text") {
+                options.format = Format::text;
+            } else if (value == "json") {
+                options.format = Format::json;
+            } else {
+                return fail("invalid format '" + value + "' (expected text, json or html)");
+            }
+            break;
+        case opt_encoding:
+            if (value == "utf8") {
+                options.encoding = Encoding::utf8;
+            } else if (value == "cp437") {
+                options.encoding = Encoding::cp437;
+            } else {
+                return fail("invalid encoding '" + value + "' (expected utf8 or cp437)");
+            }
+            break;
+        case opt_help: options.help = true; break;
+        case opt_version: options.version = true; break;
+        case ':': return fail("option '" + std::string(argv[optind - 1]) + "' requires an argument");
+        default:
+            // getopt_long sets optopt to a long option's id when it was given a value it does not take.
+            for (const option& o : long_options) {
+                if (o.name != nullptr && optopt == o.val) {
+                    return fail("option '--" + std::string(o.name) + "' doesn't allow an argument");
+                }
+            }
+            if (optopt != 0) return fail(std::string("invalid option -- '") + static_cast<char>(optopt) + "'");
+            return fail("unrecognized option '" + std::string(argv[optind - 1]) + "'");
+        }
+    }
+    if (optind < argc) return fail("unexpected argument '" + std::string(argv[optind]) + "'");
+    if (options.help || options.version) return options;
+    if (std::optional<std::string> problem = conflict(options)) return fail(*problem);
+    return options;
+}
+
+}  // namespace hahmot

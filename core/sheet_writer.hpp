@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rolled_character.hpp"
+
+namespace hahmot {
+
+/// The formats a sheet is written in.
+enum class Format { text, json };
+
+/// Writes one document of one or more characters in one format. A writer
+/// only lays out what generation worked out; it draws no die.
+class SheetWriter {
+public:
+    virtual ~SheetWriter() = default;
+    /// Start the document.
+    virtual void begin() {}
+    /// Add the next character.
+    virtual void write(const RolledCharacter& character) = 0;
+    /// Close the document.
+    virtual void end() {}
+};
+
+}  // namespace hahmot

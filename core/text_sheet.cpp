@@ -1,0 +1,171 @@
+#include "text_sheet.hpp"
+
+#include <sstream>
+#include <string_view>
+
+namespace hahmot {
+
+namespace {
+
+void print_cell(const Cell& cell, const Character& c, Console& out)
+{
+    for (const CellItem& item : cell) {
+        switch (item.kind) {
+        case CellItem::Kind::end: return;
+        case CellItem::Kind::text: out.put_text(item.text); break;
+        case CellItem::Kind::slot: out.put_int(c.location_points[item.slot]); break;
+        case CellItem::Kind::field: out.put_int(c.*item.field); break;
+        }
+    }
+}
+
+// An element row up to the tab before its right-hand column.
+void print_element_row(std::string_view label, std::int16_t value, std::size_t element, const Character& c,
+                       Console& out)
+{
+    out.put_text(label);
+    out.put_int(value);
+    out.put_text("\t\t");
+    out.put_int(c.success[element]);
+    out.put_text("\t");
+    out.put_int(c.resist[element]);
+    out.put_text("\t");
+}
+
+// A hit-location row up to its right-hand column.
+void print_location_row(std::string_view label, std::int16_t value, const Cell& cell, const Character& c,
+                        Console& out)
+{
+    out.put_text(label);
+    out.put_int(value);
+    print_cell(cell, c, out);
+}
+
+}  // namespace
+
+void write_text_sheet(const RolledCharacter& r, Console& out)
+{
+    const RaceProfile& race = *r.race;
+    const Character& c = r.record;
+    const LocationCells& cells = race.cells;
+    out.put_text(race.header_text);
+    for (std::size_t i = 0; i < r.notice_count; ++i) out.put_text(r.notices[i]);
+
+    out.put_text("VOIMA    : ");
+    out.put_int(r.voima_total);
+    out.put_text("\t");
+    out.put_text(r.damage_bonus);
+    out.put_text("             \t         KK    /");
+    out.put_int(c.kk_total);
+    out.end_line();
+
+    out.put_text("ÄLY      : ");
+    out.put_int(c.intellect);
+    out.put_text("\t");
+    out.put_text(r.intellect_pct);
+    out.put_text(race.kan_lead);
+    out.put_int(c.carry_kg);
+    out.put_text(" Kg");
+    out.end_line();
+
+    out.put_text("          \t\tOnn.  Vast.");
+    out.end_line();
+
+    print_element_row("ILMA     : ", c.air, 0, c, out);
+    out.put_text("Ammatti: ");
+    out.put_text(r.profession);
+    if (r.unemployed) out.put_text(" (työtön)");
+    out.end_line();
+
+    print_element_row("VESI     : ", c.water, 1, c, out);
+    out.put_text("Ammattitaito ");
+    out.put_int(c.profession_skill);
+    out.end_line();
+
+    print_element_row("TULI     : ", c.fire, 2, c, out);
+    out.put_text("Ruokaa ");
+    out.put_long(c.food_days);
+    out.put_text(" päiväksi ");
+    out.put_long(c.food_total_g);
+    out.put_text(" g");
+    out.end_line();
+
+    print_element_row("MAA      : ", c.earth, 3, c, out);
+    out.put_text(r.equipment);
+    out.end_line();
+
+    out.put_text("\nVAST.    : ");
+    out.put_int(c.resistance);
+    out.put_text(race.die_text);
+    out.put_text("Pituus ");
+    out.put_int(c.height_cm);
+    out.put_text(" cm");
+    out.end_line();
+
+    print_location_row("MAGIA    : ", c.magic, cells.magia, c, out);
+    out.put_text("Paino ");
+    out.put_int(c.weight_kg);
+    out.put_text(" Kg");
+    out.end_line();
+
+    print_location_row("KESTO    : ", c.endurance, cells.kesto, c, out);
+    out.put_text("Syö/pvä ");
+    out.put_int(c.eat_g_per_day);
+    out.put_text(" g");
+    out.end_line();
+
+    print_location_row("OS%      : ", c.hit_pct, cells.os, c, out);
+    out.put_text("Juo/pvä ");
+    out.put_int(c.drink_dl_per_day);
+    out.put_text(" dl");
+    out.end_line();
+
+    print_location_row("Vä/To%   : ", c.dodge_pct, cells.va_to, c, out);
+    out.put_text("Ulottuvuus ");
+    out.put_int(c.reach_cm);
+    out.put_text(" cm + ase");
+    out.end_line();
+
+    print_location_row("NOPEUS   : ", c.speed, cells.nopeus, c, out);
+    out.put_text("Loitsut     /");
+    out.put_int(c.spells);
+    out.end_line();
+
+    print_location_row("KOKO     : ", c.size, cells.koko, c, out);
+    out.put_text("Lukutaito (%) ");
+    out.put_int(c.literacy_pct);
+    out.end_line();
+
+    print_location_row("LIIK.NOP.: ", c.move, cells.liik_nop, c, out);
+    out.put_text("Yleistieto (%) ");
+    out.put_int(c.knowledge_pct);
+    out.end_line();
+
+    print_location_row("ZOX      : ", r.zox_figure, cells.zox, c, out);
+    for (std::size_t i = 0; i < r.zox_row_extra_count; ++i) out.put_text(r.zox_row_extras[i]);
+    out.end_line();
+
+    print_location_row("NOX      : ", r.nox_figure, cells.nox, c, out);
+    out.put_text(r.weapon_skill);
+    out.end_line();
+}
+
+void TextSheetWriter::write(const RolledCharacter& character)
+{
+    if (!first_) {
+        out_.put_text("\f");
+        out_.end_line();
+    }
+    first_ = false;
+    write_text_sheet(character, out_);
+}
+
+std::string text_sheet(const RolledCharacter& character)
+{
+    std::ostringstream text;
+    Console console(text, Encoding::utf8, false);
+    write_text_sheet(character, console);
+    return text.str();
+}
+
+}  // namespace hahmot

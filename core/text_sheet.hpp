@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "console.hpp"
+#include "rolled_character.hpp"
+#include "sheet_writer.hpp"
+
+namespace hahmot {
+
+/// Print a character's sheet, the reference form of every format: tab-aligned
+/// rows, exactly as the game's sheet has always looked.
+void write_text_sheet(const RolledCharacter& character, Console& out);
+
+/// The sheet's exact text in UTF-8, as a pipe receives it.
+std::string text_sheet(const RolledCharacter& character);
+
+/// Text sheets one after another, each but the first after a line holding
+/// only a form feed, so that a printer starts each on a page of its own.
+class TextSheetWriter final : public SheetWriter {
+public:
+    explicit TextSheetWriter(Console& out) : out_(out) {}
+
+    void write(const RolledCharacter& character) override;
+
+private:
+    Console& out_;
+    bool first_ = true;
+};
+
+}  // namespace hahmot
