@@ -246,6 +246,41 @@ TEST_P(BuiltWriteError, FullDeviceIsNotReportedAsSuccess)
     EXPECT_NE(child.exit_code, exit_ok);
 }
 
+struct ReadCase {
+    const char* name;
+    const Binary* binary;
+    bool closed;       // standard input not open at all
+    std::string path;  // otherwise read from this
+    std::string reason;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+const ReadCase read_cases[] = {
+    {"AgClosedInput", &ag, true, "", "Bad file descriptor"},
+    {"AgDirectory", &ag, false, "/", "Is a directory"},
+    {"HoDirectory", &ho, false, "/", "Is a directory"},
+};
+
+class BuiltReadError : public ::testing::TestWithParam<ReadCase> {};
+
+// An input that cannot be read ends the menu like end of input, and says why.
+TEST_P(BuiltReadError, EndsTheLineSaysWhyAndExits1)
+{
+    const ReadCase& c = GetParam();
+    Launch launch = launch_for(*c.binary, {}, "");
+    launch.stdin_closed = c.closed;
+    launch.stdin_path = c.path;
+    const ProcessResult child = run_process(launch);
+    EXPECT_EQ(child.signal, 0);
+    EXPECT_EQ(child.exit_code, exit_no_character);
+    EXPECT_TRUE(child.out.ends_with("Anna numero: \n")) << child.out;
+    EXPECT_EQ(child.err, std::string(c.binary->program->name) + ": read error: " + c.reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BuiltReadError, ::testing::ValuesIn(read_cases),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Outputs, BuiltWriteError, ::testing::ValuesIn(full_cases),
                          [](const ::testing::TestParamInfo<FullCase>& info) { return std::string(info.param.name); });
 

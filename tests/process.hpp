@@ -26,6 +26,8 @@ struct Launch {
     std::string input;              // written to standard input, which is then closed
     std::string input_after;        // when set, the input is held back until standard output shows this text
     std::string stdout_path;        // when set, standard output goes to this file instead of a pipe
+    std::string stdin_path;         // when set, standard input comes from this file or directory
+    bool stdin_closed = false;      // standard input is not open at all
     std::chrono::milliseconds timeout{20000};
 };
 
@@ -154,6 +156,7 @@ inline ProcessResult run_process(const Launch& launch)
     int err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return result;
     const int file = launch.stdout_path.empty() ? -1 : open(launch.stdout_path.c_str(), O_WRONLY | O_CLOEXEC);
+    const int source = launch.stdin_path.empty() ? -1 : open(launch.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
     const CStrings argv(launch.argv);
     const CStrings envp(launch.env);
     const Deadline deadline = std::chrono::steady_clock::now() + launch.timeout;
@@ -161,7 +164,11 @@ inline ProcessResult run_process(const Launch& launch)
     const pid_t pid = fork();
     if (pid == 0) {
         signal(SIGPIPE, SIG_DFL);
-        dup2(in[0], STDIN_FILENO);
+        if (launch.stdin_closed) {
+            close(STDIN_FILENO);
+        } else {
+            dup2(source >= 0 ? source : in[0], STDIN_FILENO);
+        }
         dup2(file >= 0 ? file : out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
         execve(argv.get()[0], argv.get(), envp.get());
@@ -171,6 +178,7 @@ inline ProcessResult run_process(const Launch& launch)
     close(out[1]);
     close(err[1]);
     if (file >= 0) close(file);
+    if (source >= 0) close(source);
     if (pid < 0) {
         close(in[1]);
         close(out[0]);

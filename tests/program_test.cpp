@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <iterator>
 #include <ostream>
@@ -287,6 +289,107 @@ TEST(SeedOption, SeedsTheMenusCharacter)
 {
     const Outcome outcome = run_with(volume1::program, {"--seed", "77"}, "3\n");
     EXPECT_EQ(outcome.out, std::string(ag_menu) + sheet_for(volume1::carh, 77).text);
+}
+
+struct RaceNameCase {
+    const char* name;
+    const Program* program;
+    std::string value;
+    const RaceProfile* race;
+};
+
+void PrintTo(const RaceNameCase& c, std::ostream* os) { *os << c.name; }
+
+const RaceNameCase race_name_cases[] = {
+    {"WholeName", &volume1::program, "Carh", &volume1::carh},
+    {"AnyCase", &volume1::program, "cARh", &volume1::carh},
+    {"UniquePrefix", &volume1::program, "gor", &volume1::gornox},
+    {"OneLetter", &volume1::program, "b", &volume1::bez},
+    // Cer is a whole name even though no other name begins with it; Ce alone is Cer too.
+    {"PrefixOfOneName", &volume1::program, "ce", &volume1::cer},
+    {"HoWholeNameBeginningAnother", &volume2::program, "TYRQ", &volume2::tyrq},
+    {"HoPrefix", &volume2::program, "xu", &volume2::xuljaf},
+    {"Number", &volume2::program, "11", &volume2::zoc},
+};
+
+class RaceByName : public ::testing::TestWithParam<RaceNameCase> {};
+
+TEST_P(RaceByName, GeneratesThatRace)
+{
+    const RaceNameCase& c = GetParam();
+    const Outcome outcome = run_with(*c.program, {"--race", c.value, "--seed", "321"}, "");
+    EXPECT_EQ(outcome.status, exit_ok) << outcome.err;
+    EXPECT_EQ(outcome.out, sheet_for(*c.race, 321).text);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, RaceByName, ::testing::ValuesIn(race_name_cases),
+                         [](const ::testing::TestParamInfo<RaceNameCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The sheets of consecutive seeds, each after a form-feed line but the first.
+std::string party(const RaceProfile& race, const std::vector<std::int64_t>& seeds)
+{
+    std::string text;
+    for (std::int64_t seed : seeds) text += (text.empty() ? "" : "\f\n") + sheet_for(race, seed).text;
+    return text;
+}
+
+TEST(CountOption, SheetsOfConsecutiveSeedsWrapAfter65535)
+{
+    const Outcome outcome = run_with(volume1::program, {"--race", "3", "--seed", "65534", "--count", "3"}, "");
+    EXPECT_EQ(outcome.status, exit_ok);
+    EXPECT_EQ(outcome.out, party(volume1::carh, {65534, 65535, 0}));
+}
+
+// Without --seed the n-th character is the one a run n seconds later makes.
+TEST(CountOption, FromTheClockAsIfRunSecondBySecond)
+{
+    const std::int64_t clock = 7 * 65536 + 65535;
+    const Outcome outcome =
+        run_with(volume2::program, {"--race", "ocif", "--count", "2"}, "", pinned(Encoding::utf8, false, clock));
+    EXPECT_EQ(outcome.out, party(volume2::ocif, {clock, clock + 1}));
+}
+
+TEST(CountOption, TheMenusRaceTimesCountClearingOnceBeforeTheFirst)
+{
+    const Outcome outcome = run_with(volume1::program, {"--seed", "10", "--count", "2"}, "3\n", pinned(Encoding::utf8, true));
+    EXPECT_EQ(outcome.out, std::string(clear) + std::string(ag_menu) + std::string(clear) + party(volume1::carh, {10, 11}));
+    EXPECT_EQ(outcome.status, exit_ok);
+}
+
+TEST(CountOption, AllSeedsInOneRun)
+{
+    const Outcome outcome = run_with(volume1::program, {"--race", "gax", "--seed", "0", "--count", "65536"}, "");
+    EXPECT_EQ(outcome.status, exit_ok);
+    std::size_t sheets = 1;
+    for (std::size_t at = outcome.out.find("\f\n"); at != std::string::npos; at = outcome.out.find("\f\n", at + 1)) {
+        ++sheets;
+    }
+    EXPECT_EQ(sheets, 65536u);
+    EXPECT_TRUE(outcome.out.ends_with(sheet_for(volume1::gax, 65535).text));
+}
+
+// Fails as a file buffer does when read() fails on a directory.
+class UnreadableInput : public std::streambuf {
+protected:
+    int_type underflow() override
+    {
+        throw std::ios_base::failure("read", std::error_code(EISDIR, std::system_category()));
+    }
+};
+
+TEST(ReadError, EndsTheMenusLineSaysWhyAndExits1)
+{
+    for (const Program* program : {ag, ho}) {
+        UnreadableInput buffer;
+        std::istream in(&buffer);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(run_into(*program, {}, in, out, err, pinned()), exit_no_character);
+        EXPECT_EQ(out.str(), std::string(program == ag ? ag_menu : ho_menu) + "\n");
+        EXPECT_EQ(err.str(), std::string(program->name) + ": read error: " + std::strerror(EISDIR) + "\n");
+    }
 }
 
 std::string to_cp437(std::string text)
