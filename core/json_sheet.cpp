@@ -38,49 +38,40 @@ Json record_json(const Character& c)
     return record;
 }
 
+// Built key by key: an initializer list would copy every nested value again.
 Json character_json(const RolledCharacter& r, const Menu& menu)
 {
-    Json notices = Json::array();
+    Json j = Json::object();
+    j["race"] = r.race->name;
+    j["race_number"] = race_number(menu, *r.race);
+    j["seed"] = r.seed;
+    j["sheet"] = text_sheet(r);
+    j["record"] = record_json(r.record);
+    j["voima_total"] = r.voima_total;
+    j["damage_bonus"] = trimmed(r.damage_bonus);
+    j["intellect_pct"] = trimmed(r.intellect_pct);
+    j["zox_figure"] = r.zox_figure;
+    j["nox_figure"] = r.nox_figure;
+    Json& notices = j["notices"] = Json::array();
     for (std::size_t i = 0; i < r.notice_count; ++i) notices.push_back(trimmed(r.notices[i]));
-    Json race_lines = Json::array();
+    j["profession"] = r.profession;
+    j["unemployed"] = r.unemployed;
+    j["equipment"] = r.equipment;
+    j["weapon_skill"] = r.weapon_skill;
+    Json& race_lines = j["race_lines"] = Json::array();
     for (std::size_t i = 0; i < r.zox_row_extra_count; ++i) {
         if (std::string_view line = trimmed(r.zox_row_extras[i]); !line.empty()) race_lines.push_back(line);
     }
-    Json locations = Json::array();
+    Json& locations = j["hit_locations"] = Json::array();
     for (const HitLocation& l : r.locations) {
-        locations.push_back(Json{{"roll", l.roll}, {"name", l.name}, {"points", l.points}, {"vital", l.vital},
-                                 {"parts", l.parts}});
+        Json& location = locations.emplace_back(Json::object());
+        location["roll"] = l.roll;
+        location["name"] = l.name;
+        location["points"] = l.points;
+        location["vital"] = l.vital;
+        location["parts"] = l.parts;
     }
-    return Json{
-        {"race", r.race->name},
-        {"race_number", race_number(menu, *r.race)},
-        {"seed", r.seed},
-        {"sheet", text_sheet(r)},
-        {"record", record_json(r.record)},
-        {"voima_total", r.voima_total},
-        {"damage_bonus", trimmed(r.damage_bonus)},
-        {"intellect_pct", trimmed(r.intellect_pct)},
-        {"zox_figure", r.zox_figure},
-        {"nox_figure", r.nox_figure},
-        {"notices", notices},
-        {"profession", r.profession},
-        {"unemployed", r.unemployed},
-        {"equipment", r.equipment},
-        {"weapon_skill", r.weapon_skill},
-        {"race_lines", race_lines},
-        {"hit_locations", locations},
-    };
-}
-
-// Indents a dumped value so that it sits inside the document's array.
-std::string indented(const std::string& dumped, std::string_view indent)
-{
-    std::string out(indent);
-    for (char ch : dumped) {
-        out += ch;
-        if (ch == '\n') out += indent;
-    }
-    return out;
+    return j;
 }
 
 }  // namespace
@@ -100,7 +91,9 @@ void JsonSheetWriter::begin()
 
 void JsonSheetWriter::write(const RolledCharacter& character)
 {
-    out_ << (first_ ? "\n" : ",\n") << indented(character_json(character, menu_).dump(2), "    ");
+    // One line a character keeps a document of thousands of them compact and
+    // easy to cut apart with line tools; a JSON tool shows it indented.
+    out_ << (first_ ? "\n    " : ",\n    ") << character_json(character, menu_).dump();
     first_ = false;
 }
 
