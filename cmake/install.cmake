@@ -1,0 +1,56 @@
+# What `cmake --install` puts where, and the Debian package that CPack makes
+# of it (`make package`).
+
+include(GNUInstallDirs)
+
+# Debian keeps games in /usr/games; elsewhere, and under a prefix such as
+# ~/.local, the programs belong with the others in bin. The package preset
+# sets "games".
+set(HAHMOT_INSTALL_GAMESDIR "${CMAKE_INSTALL_BINDIR}" CACHE STRING
+    "Where the programs are installed, relative to the prefix (Debian: games)")
+set(HAHMOT_PACKAGE_MAINTAINER "hahmot-työryhmä <hahmot@example.org>" CACHE STRING
+    "The Debian package's maintainer, as \"Name <address>\"")
+
+install(TARGETS hahmot-ag hahmot-ho RUNTIME DESTINATION "${HAHMOT_INSTALL_GAMESDIR}")
+
+# Debian compresses man pages and changelogs with gzip -9n: the most
+# compression, and no file name or time stamp, so that builds are reproducible.
+set(hahmot_compressed)
+foreach(file man/hahmot-ag.6 man/hahmot-ho.6 packaging/changelog)
+  set(compressed "${PROJECT_BINARY_DIR}/${file}.gz")
+  add_custom_command(
+    OUTPUT "${compressed}"
+    COMMAND gzip -9n --stdout "${PROJECT_SOURCE_DIR}/${file}" > "${compressed}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/${file}"
+    COMMENT "Compressing ${file}"
+  )
+  list(APPEND hahmot_compressed "${compressed}")
+endforeach()
+add_custom_target(hahmot_compressed_docs ALL DEPENDS ${hahmot_compressed})
+
+install(FILES "${PROJECT_BINARY_DIR}/man/hahmot-ag.6.gz" "${PROJECT_BINARY_DIR}/man/hahmot-ho.6.gz"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+# hahmot-ho's file is a link to hahmot-ag's, and is installed as one.
+install(FILES completion/hahmot-ag completion/hahmot-ho
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
+install(FILES packaging/copyright DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${PROJECT_BINARY_DIR}/packaging/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME hahmot)
+set(CPACK_PACKAGE_VENDOR hahmot-työryhmä)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "character generator for a fantasy role-playing game")
+# Read here rather than named by CPACK_PACKAGE_DESCRIPTION_FILE, which CPack
+# escapes as XML ("game&apos;s").
+file(READ packaging/description CPACK_PACKAGE_DESCRIPTION)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/description)
+set(CPACK_PACKAGE_CONTACT "${HAHMOT_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# Directories the package creates are 0755 whatever the umask of the build.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(CPack)
