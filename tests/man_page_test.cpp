@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/program.hpp"
+#include "help_text.hpp"
+#include "process.hpp"
+#include "volume1/menu_table.hpp"
+#include "volume2/menu_table.hpp"
+
+namespace hahmot {
+namespace {
+
+using hahmot::testing::find_in_path;
+using hahmot::testing::Launch;
+using hahmot::testing::ProcessResult;
+using hahmot::testing::run_process;
+
+struct Page {
+    const char* name;
+    const char* path;
+    const char* program_path;
+    const Program* program;
+};
+
+void PrintTo(const Page& page, std::ostream* os) { *os << page.path; }
+
+const Page pages[] = {
+    {"HahmotAg", HAHMOT_SOURCE_DIR "/man/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program},
+    {"HahmotHo", HAHMOT_SOURCE_DIR "/man/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program},
+};
+
+// A tool the test runs, by its path on PATH; the install step provides it.
+std::string tool(std::string_view name)
+{
+    std::string path = find_in_path(name);
+    EXPECT_FALSE(path.empty()) << name << " is not installed: run tools/install-deps";
+    return path;
+}
+
+ProcessResult run_tool(std::vector<std::string> argv, std::vector<std::string> env = {})
+{
+    Launch launch;
+    launch.argv = std::move(argv);
+    const char* path = std::getenv("PATH");
+    launch.env = std::move(env);
+    launch.env.push_back(std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin"));
+    return run_process(launch);
+}
+
+// The page as man shows it, with man's and groff's warnings on standard error.
+ProcessResult man_shows(const Page& page, const std::string& locale)
+{
+    return run_tool({tool("man"), "--warnings", "-l", page.path}, {"LC_ALL=" + locale, "MANWIDTH=80", "MANPAGER=cat"});
+}
+
+// The lines of a section of a formatted page, up to the next section's heading.
+std::vector<std::string> section_lines(const std::string& formatted, std::string_view heading)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(formatted);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        const bool is_heading = !line.empty() && line.front() != ' ';
+        if (is_heading) inside = line == heading;
+        else if (inside) lines.push_back(line);
+    }
+    return lines;
+}
+
+class ManPage : public ::testing::TestWithParam<Page> {};
+
+TEST_P(ManPage, MandocFindsNothingToWarnAbout)
+{
+    const ProcessResult lint = run_tool({tool("mandoc"), "-Tlint", "-W", "warning", GetParam().path});
+    EXPECT_EQ(lint.exit_code, 0);
+    EXPECT_EQ(lint.out + lint.err, "");
+}
+
+// man exits 0 on groff's warnings, so standard error tells.
+TEST_P(ManPage, ManShowsItWithoutWarnings)
+{
+    for (const std::string locale : {"C", "C.UTF-8"}) {
+        const ProcessResult shown = man_shows(GetParam(), locale);
+        EXPECT_EQ(shown.exit_code, 0) << locale;
+        EXPECT_EQ(shown.err, "") << locale;
+        EXPECT_NE(shown.out.find("SYNOPSIS"), std::string::npos) << locale << ":\n" << shown.out;
+    }
+}
+
+// Parsed from the program's real --help, so that a new option fails here
+// until the page has it.
+TEST_P(ManPage, DescribesEveryOptionOfHelp)
+{
+    const Page& page = GetParam();
+    const std::string help = hahmot::testing::help_of(page.program_path);
+    const std::vector<std::string> options = hahmot::testing::options_in(help);
+    ASSERT_GE(options.size(), 2u) << help;
+    const std::vector<std::string> described = section_lines(man_shows(page, "C.UTF-8").out, "OPTIONS");
+
+    // An item of OPTIONS starts with the option, and its value as the usage line writes it.
+    const auto has_item = [&](const std::string& item) {
+        for (const std::string& line : described) {
+            const std::string_view text = std::string_view(line).substr(std::min(line.size(), line.find_first_not_of(' ')));
+            if (text.starts_with(item) && (text.size() == item.size() || text[item.size()] == ' ')) return true;
+        }
+        return false;
+    };
+    for (const std::string& option : options) EXPECT_TRUE(has_item(option)) << option << " is not in OPTIONS";
+    for (const auto& [option, value] : hahmot::testing::usage_options(help)) {
+        const std::string item = value.empty() ? option : option + " " + value;
+        EXPECT_TRUE(has_item(item)) << "OPTIONS has no item \"" << item << "\"";
+    }
+}
+
+TEST_P(ManPage, NamesEveryRaceAndTheVersion)
+{
+    const Page& page = GetParam();
+    const std::string shown = man_shows(page, "C.UTF-8").out;
+    std::string description;
+    for (const std::string& line : section_lines(shown, "DESCRIPTION")) {
+        std::istringstream words(line);
+        for (std::string word; words >> word;) description += word + " ";
+    }
+    const std::string list = "The races, in the menu's order: ";
+    std::size_t at = description.find(list);
+    ASSERT_NE(at, std::string::npos) << description;
+    for (std::size_t n = 1; n <= race_count(page.program->menu); ++n) {
+        const std::string name(nth_race(page.program->menu, n).name);
+        const std::size_t found = description.find(" " + name, at);
+        EXPECT_NE(found, std::string::npos) << name << " is missing from the list, or out of the menu's order";
+        if (found != std::string::npos) at = found + name.size();
+    }
+    EXPECT_NE(shown.find("hahmot " + std::string(page.program->version)), std::string::npos)
+        << "the page's footer does not name version " << page.program->version;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ManPage, ::testing::ValuesIn(pages),
+                         [](const ::testing::TestParamInfo<Page>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hahmot

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the Debian package as `make package` does, has lintian check it,
+# unpacks it into a scratch root and runs, reads and sources what it installed.
+# Usage: package_test.sh SOURCE_DIR WORK_DIR BUILT_HAHMOT_AG BUILT_HAHMOT_HO
+set -euo pipefail
+
+source_dir=$1 work=$2
+declare -A built=([hahmot-ag]=$3 [hahmot-ho]=$4)
+build=$work/build out=$work/out root=$work/root
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+step() { echo "== $*"; }
+
+for tool in cmake cpack lintian dpkg-deb dpkg-parsechangelog dpkg-shlibdeps man bash od; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed: run tools/install-deps"
+done
+
+# The build directory stays between runs, so that a run again rebuilds only
+# what changed; the package and its unpacked files are made anew.
+rm -rf "$out" "$root"
+mkdir -p "$work"
+step "building the package preset in $build"
+(cd "$source_dir" && cmake --preset package -B "$build") >"$work/configure.log" || { cat "$work/configure.log"; fail "configuring"; }
+cmake --build "$build" >"$work/build.log" || { cat "$work/build.log"; fail "building"; }
+cpack --config "$build/CPackConfig.cmake" -B "$out" >"$work/cpack.log" || { cat "$work/cpack.log"; fail "cpack"; }
+debs=("$out"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb in $out: ${debs[*]}"
+deb=${debs[0]}
+
+step "lintian $deb"
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian"
+
+step "control fields"
+version=$(dpkg-deb --field "$deb" Version)
+changelog_version=$(dpkg-parsechangelog --file "$source_dir/packaging/changelog" --show-field Version)
+[ "$version" = "$changelog_version" ] || fail "packaging/changelog's latest entry is $changelog_version, the package $version"
+[ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "Section is not games"
+depends=$(dpkg-deb --field "$deb" Depends)
+[[ $depends == *libc6* && $depends == *libstdc++6* ]] || fail "Depends lacks what dpkg-shlibdeps finds: '$depends'"
+
+step "contents"
+expected='./usr/games/hahmot-ag
+./usr/games/hahmot-ho
+./usr/share/bash-completion/completions/hahmot-ag
+./usr/share/bash-completion/completions/hahmot-ho
+./usr/share/doc/hahmot/changelog.gz
+./usr/share/doc/hahmot/copyright
+./usr/share/man/man6/hahmot-ag.6.gz
+./usr/share/man/man6/hahmot-ho.6.gz'
+contents=$(dpkg-deb --fsys-tarfile "$deb" | tar --list | grep -v '/$' | sort)
+[ "$contents" = "$expected" ] || fail "the package holds:
+$contents
+instead of:
+$expected"
+dpkg-deb --extract "$deb" "$root"
+[ "$(readlink "$root/usr/share/bash-completion/completions/hahmot-ho")" = hahmot-ag ] ||
+    fail "hahmot-ho's completion is not a link to hahmot-ag's"
+for file in "$root"/usr/share/man/man6/*.gz "$root/usr/share/doc/hahmot/changelog.gz"; do
+    # gzip -9n: no file name flag, time stamp 0, "maximum compression" flag.
+    [ "$(od -An -tx1 -N9 "$file" | tr -d ' \n')" = 1f8b08000000000002 ] || fail "$file is not compressed with gzip -9n"
+done
+
+for program in hahmot-ag hahmot-ho; do
+    step "installed $program"
+    installed=$root/usr/games/$program
+    [ "$("$installed" --version)" = "$program $version" ] || fail "$installed --version is not '$program $version'"
+    diff <(LC_ALL=C.UTF-8 "$installed" --race 1 --seed 2026) <(LC_ALL=C.UTF-8 "${built[$program]}" --race 1 --seed 2026) ||
+        fail "the installed $program prints another sheet than the built one"
+
+    page=$root/usr/share/man/man6/$program.6.gz
+    [ "$(man --manpath="$root/usr/share/man" --where "$program")" = "$page" ] || fail "man -w does not find $page"
+    shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat man --warnings --local-file "$page" 2>"$work/man.err") || fail "man -l $page"
+    [ ! -s "$work/man.err" ] || fail "man -l $page warns: $(cat "$work/man.err")"
+    [[ $(tr -s ' \n' ' ' <<<"$shown") == *"NAME $program - roll a character"* ]] || fail "man -l $page shows no NAME: $shown"
+
+    completion=$root/usr/share/bash-completion/completions/$program
+    bash --norc --noprofile -c 'source "$1" && complete -p "$2"' bash "$completion" "$program" >/dev/null ||
+        fail "sourcing $completion registers no completion of $program"
+done
+
+echo "$deb: lintian clean, installs and runs"
