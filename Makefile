@@ -1,7 +1,11 @@
 # The two commands a newcomer needs: `make run` and `make test`.
-.PHONY: run run-ho build test clean
+.PHONY: deps run run-ho build test package clean
 
-build:
+# Debian's packages that the build and the tests need (tools/install-deps).
+deps:
+	tools/install-deps
+
+build: deps
 	cmake --preset release
 	cmake --build --preset release
 
@@ -12,9 +16,13 @@ run-ho: build
 	./build/release/hahmot-ho
 
 # Every test, in the release build with g++ and under the sanitizers with clang++.
-test:
+test: deps
 	cmake --workflow --preset release
 	cmake --workflow --preset sanitize
+
+# The Debian package, build/package/hahmot_VERSION_ARCH.deb.
+package: deps
+	cmake --workflow --preset package
 
 clean:
 	rm -rf build
