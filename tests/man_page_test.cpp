@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -102,11 +103,16 @@ TEST_P(ManPage, DescribesEveryOptionOfHelp)
     ASSERT_GE(options.size(), 2u) << help;
     const std::vector<std::string> described = section_lines(man_shows(page, "C.UTF-8").out, "OPTIONS");
 
-    // An item of OPTIONS starts with the option, and its value as the usage line writes it.
+    // An item's tag, the least indented of the section's lines, starts with
+    // the option and its value as the usage line writes it.
+    std::size_t tag_indent = std::string::npos;
+    for (const std::string& line : described) tag_indent = std::min(tag_indent, line.find_first_not_of(' '));
+    ASSERT_NE(tag_indent, std::string::npos) << "no OPTIONS";
     const auto has_item = [&](const std::string& item) {
         for (const std::string& line : described) {
-            const std::string_view text = std::string_view(line).substr(std::min(line.size(), line.find_first_not_of(' ')));
-            if (text.starts_with(item) && (text.size() == item.size() || text[item.size()] == ' ')) return true;
+            if (line.find_first_not_of(' ') != tag_indent) continue;
+            const std::string_view tag = std::string_view(line).substr(tag_indent);
+            if (tag.starts_with(item) && (tag.size() == item.size() || tag[item.size()] == ' ')) return true;
         }
         return false;
     };
