@@ -92,7 +92,7 @@ std::string usage_line(const Program& program)
 std::optional<std::string> conflict(const Options& options)
 {
     if (options.format != Format::text && !options.race) {
-        return std::string("--format ") + ("json") +
+        return std::string("--format ") + (options.format == Format::json ? "json" : "html") +
                " needs --race (the menu is text only)";
     }
     return std::nullopt;
@@ -171,6 +171,8 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
                 options.format = Format::text;
             } else if (value == "json") {
                 options.format = Format::json;
+            } else if (value == "html") {
+                options.format = Format::html;
             } else {
                 return fail("invalid format '" + value + "' (expected text, json or html)");
             }

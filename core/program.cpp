@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "generation.hpp"
+#include "html_sheet.hpp"
 #include "json_sheet.hpp"
 #include "options.hpp"
 #include "text_sheet.hpp"
@@ -28,6 +29,7 @@ std::unique_ptr<SheetWriter> make_writer(Format format, const Program& program, 
     switch (format) {
     case Format::text: break;
     case Format::json: return std::make_unique<JsonSheetWriter>(out, program.name, program.version, program.menu);
+    case Format::html: return std::make_unique<HtmlSheetWriter>(out, program.name, program.version, program.menu);
     }
     return std::make_unique<TextSheetWriter>(console);
 }

@@ -5,7 +5,7 @@
 namespace hahmot {
 
 /// The formats a sheet is written in.
-enum class Format { text, json };
+enum class Format { text, json, html };
 
 /// Writes one document of one or more characters in one format. A writer
 /// only lays out what generation worked out; it draws no die.

@@ -1,0 +1,268 @@
+#include "html_sheet.hpp"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "html_escape.hpp"
+
+namespace hahmot {
+
+namespace {
+
+// Print rules: one A4 page a character, black lines on white, no fills, so
+// that the form survives a photocopier and a browser that drops backgrounds.
+constexpr std::string_view style = R"(@page { size: A4; margin: 12mm 14mm; }
+* { box-sizing: border-box; }
+html { color: #000; background: #fff; }
+body { margin: 0; font-family: "DejaVu Sans", sans-serif; font-size: 10pt; line-height: 1.2;
+  font-variant-numeric: tabular-nums; }
+h1, p { margin: 0; }
+.sheet { height: 270mm; display: flex; flex-direction: column; break-inside: avoid; }
+.sheet:not(:last-child) { break-after: page; }
+@media screen {
+  body { width: 182mm; margin: 10mm auto; }
+  .sheet + .sheet { margin-top: 20mm; }
+}
+.race { font-size: 24pt; line-height: 1.1; }
+.names { display: flex; gap: 8mm; margin-top: 2mm; font-size: 11pt; }
+.writein { display: flex; align-items: flex-end; gap: 2mm; flex: 3; }
+.writein + .writein { flex: 2; }
+.writein .line { flex: 1; height: 9mm; border-bottom: 1pt solid #000; }
+.notices { margin-top: 3mm; border: 1.5pt solid #000; padding: 1.5mm 3mm; font-size: 11pt; font-weight: bold; }
+.band { display: flex; align-items: flex-start; gap: 6mm; margin-top: 6mm; }
+.band > :first-child { flex: 0 0 86mm; }
+.band > :last-child { flex: 1; }
+table { border-collapse: collapse; width: 100%; table-layout: fixed; break-inside: avoid;
+  border-top: 1.5pt solid #000; border-bottom: 1.5pt solid #000; }
+thead + tbody, tbody + tbody { border-top: 1.5pt solid #000; }
+tr { border-bottom: 0.5pt solid #000; }
+th, td { height: 7mm; padding: 0 1.5mm; line-height: 5mm; text-align: left; vertical-align: middle; font-weight: normal;
+  white-space: nowrap; }
+.label { width: 24mm; }
+.value { width: 22mm; }
+.num { text-align: right; font-size: 12pt; font-weight: bold; }
+.extra { font-size: 11pt; }
+.col { text-align: right; font-size: 9pt; }
+.sub { padding-left: 5mm; }
+.box { display: inline-block; width: 10mm; height: 8.5mm; border: 1.2pt solid #000; vertical-align: middle;
+  margin-right: 1mm; }
+.max { font-size: 12pt; font-weight: bold; }
+.tracked td, .tracked th, .locations td, .locations th { height: 10mm; }
+.locations .roll { width: 14mm; text-align: right; font-size: 12pt; font-weight: bold; }
+.locations .name { font-size: 11pt; white-space: normal; }
+.vital { font-size: 12pt; font-weight: bold; }
+.locations .points { width: 27mm; text-align: right; }
+.locations .group { border-bottom: none; }
+.locations .parts .points { width: auto; }
+.part + .part { margin-left: 3mm; }
+.life .label { width: 32mm; }
+.life td { font-size: 11pt; font-weight: bold; white-space: normal; }
+.life td.line { font-weight: normal; }
+.foot { margin-top: auto; border-top: 2pt solid #000; padding-top: 2mm; display: flex; justify-content: space-between;
+  align-items: baseline; }
+.skill { font-size: 12pt; font-weight: bold; }
+.imprint { font-size: 8pt; }
+)";
+
+// A text without the tabs and line ends that place it on the text sheet.
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of("\t\n ");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of("\t\n ") - first + 1);
+}
+
+// Writes markup around escaped texts; the markup itself is written as it stands.
+class Page {
+public:
+    explicit Page(std::ostream& out) : out_(out) {}
+
+    /// Raw markup, never text from the model.
+    Page& tag(std::string_view markup)
+    {
+        out_ << markup;
+        return *this;
+    }
+    /// Escaped text.
+    Page& text(std::string_view text)
+    {
+        write_html_escaped(out_, text);
+        return *this;
+    }
+    Page& number(long value) { return text(std::to_string(value)); }
+    /// <name class="cls">text</name>
+    Page& element(std::string_view name, std::string_view cls, std::string_view content)
+    {
+        out_ << '<' << name;
+        if (!cls.empty()) out_ << " class=\"" << cls << '"';
+        out_ << '>';
+        text(content);
+        out_ << "</" << name << '>';
+        return *this;
+    }
+    Page& number_cell(long value) { return element("td", "num", std::to_string(value)); }
+    /// A box to write a figure in, then "/max".
+    Page& tracked(long max)
+    {
+        return tag("<span class=\"box\"></span><span class=\"max\">").text("/").number(max).tag("</span>");
+    }
+
+private:
+    std::ostream& out_;
+};
+
+void write_head(Page& page, const RolledCharacter& r)
+{
+    page.tag("<header class=\"head\">\n").element("h1", "race", r.race->name).tag("\n");
+    page.tag("<div class=\"names\">");
+    for (std::string_view label : {"Nimi:", "Pelaaja:"}) {
+        page.tag("<p class=\"writein\">").text(label).tag("<span class=\"line\"></span></p>");
+    }
+    page.tag("</div>\n");
+    if (r.notice_count > 0) {
+        page.tag("<div class=\"notices\">");
+        for (std::size_t i = 0; i < r.notice_count; ++i) page.element("p", "", trimmed(r.notices[i]));
+        page.tag("</div>\n");
+    }
+    page.tag("</header>\n");
+}
+
+// A row of the attributes: the label, its value and what the sheet prints beside it.
+void stat_row(Page& page, std::string_view label, std::string_view value, std::string_view extra = {})
+{
+    page.tag("<tr>").element("th", "", label).element("td", "num", value);
+    page.element("td", "extra", extra).tag("<td></td></tr>\n");
+}
+
+void stat_row(Page& page, std::string_view label, long value) { stat_row(page, label, std::to_string(value)); }
+
+// VOIMA to NOX as the text sheet orders them, each value in one column; KK
+// and Kan on rows of their own under the values they go with.
+void write_attributes(Page& page, const RolledCharacter& r)
+{
+    const Character& c = r.record;
+    page.tag("<table class=\"attributes\">\n<colgroup><col class=\"label\"><col class=\"value\"><col><col></colgroup>\n");
+    page.tag("<tbody>\n");
+    stat_row(page, "VOIMA", std::to_string(r.voima_total), trimmed(r.damage_bonus));
+    page.tag("<tr class=\"tracked\">").element("th", "sub", "KK").tag("<td class=\"num\">").tracked(c.kk_total);
+    page.tag("</td><td></td><td></td></tr>\n");
+    stat_row(page, "ÄLY", std::to_string(c.intellect), trimmed(r.intellect_pct));
+    page.tag("<tr>").element("th", "sub", trimmed(r.race->kan_lead)).tag("<td class=\"num\">").number(c.carry_kg);
+    page.tag("</td>").element("td", "extra", "Kg").tag("<td></td></tr>\n</tbody>\n");
+
+    page.tag("<tbody>\n<tr><td></td><td></td>").element("th", "col", "Onn.").element("th", "col", "Vast.");
+    page.tag("</tr>\n");
+    const std::array<std::pair<std::string_view, std::int16_t>, 4> elements{
+        {{"ILMA", c.air}, {"VESI", c.water}, {"TULI", c.fire}, {"MAA", c.earth}}};
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        page.tag("<tr>").element("th", "", elements[e].first).number_cell(elements[e].second);
+        page.number_cell(c.success[e]).number_cell(c.resist[e]).tag("</tr>\n");
+    }
+    page.tag("</tbody>\n<tbody>\n");
+
+    stat_row(page, "VAST.", c.resistance);
+    stat_row(page, "MAGIA", c.magic);
+    stat_row(page, "KESTO", c.endurance);
+    stat_row(page, "OS%", c.hit_pct);
+    stat_row(page, "Vä/To%", c.dodge_pct);
+    stat_row(page, "NOPEUS", c.speed);
+    stat_row(page, "KOKO", c.size);
+    std::string move = std::to_string(c.move);
+    if (r.race->move_second_factor != 0) move.append(" / ").append(std::to_string(c.move_second));
+    stat_row(page, "LIIK.NOP.", move);
+    stat_row(page, "ZOX", r.zox_figure);
+    stat_row(page, "NOX", r.nox_figure);
+    page.tag("</tbody>\n</table>\n");
+}
+
+// The location die, then a row per location with a box beside each maximum;
+// a group's boxes, one a part, take a row of their own under its name.
+void write_locations(Page& page, const RolledCharacter& r)
+{
+    page.tag("<table class=\"locations\">\n<colgroup><col class=\"roll\"><col><col class=\"points\"></colgroup>\n");
+    page.tag("<thead><tr>").element("th", "roll", trimmed(r.race->die_text)).tag("<td></td><td></td></tr></thead>\n");
+    page.tag("<tbody>\n");
+    for (const HitLocation& l : r.locations) {
+        page.tag(l.parts > 1 ? "<tr class=\"group\">" : "<tr>").element("td", "roll", l.roll);
+        page.tag("<td class=\"name\">").text(l.name);
+        if (l.vital) page.text(" ").element("span", "vital", "*");
+        page.tag("</td>");
+        if (l.parts > 1) page.tag("<td></td></tr>\n<tr class=\"parts\"><td></td><td class=\"points\" colspan=\"2\">");
+        if (l.parts == 1) page.tag("<td class=\"points\">");
+        for (int part = 0; part < l.parts; ++part) page.tag("<span class=\"part\">").tracked(l.points).tag("</span>");
+        page.tag("</td></tr>\n");
+    }
+    page.tag("</tbody>\n</table>\n");
+}
+
+void life_row(Page& page, std::string_view label, std::string_view value)
+{
+    page.tag("<tr>").element("th", "", label).element("td", "", value).tag("</tr>\n");
+}
+
+void figure_row(Page& page, std::string_view label, long value, std::string_view unit)
+{
+    page.tag("<tr>").element("th", "", label).tag("<td>").number(value).text(unit).tag("</td></tr>\n");
+}
+
+// A row holding one line of the sheet as it stands.
+void line_row(Page& page, std::string_view line)
+{
+    page.tag("<tr>").tag("<td colspan=\"2\">").text(line).tag("</td></tr>\n");
+}
+
+// The former life beside the body's figures, then the race's own lines.
+void write_life(Page& page, const RolledCharacter& r)
+{
+    const Character& c = r.record;
+    const std::string_view life_table = "<table>\n<colgroup><col class=\"label\"><col></colgroup>\n<tbody>\n";
+    page.tag("<div class=\"band life\">\n").tag(life_table);
+    life_row(page, "Ammatti:", std::string(r.profession) + (r.unemployed ? " (työtön)" : ""));
+    figure_row(page, "Ammattitaito", c.profession_skill, "");
+    page.tag("<tr>").element("th", "", "Ruokaa").tag("<td>").number(c.food_days).text(" päiväksi ");
+    page.number(c.food_total_g).text(" g").tag("</td></tr>\n");
+    if (!r.equipment.empty()) line_row(page, r.equipment);
+    page.tag("</tbody>\n</table>\n").tag(life_table);
+
+    figure_row(page, "Pituus", c.height_cm, " cm");
+    figure_row(page, "Paino", c.weight_kg, " Kg");
+    figure_row(page, "Syö/pvä", c.eat_g_per_day, " g");
+    figure_row(page, "Juo/pvä", c.drink_dl_per_day, " dl");
+    figure_row(page, "Ulottuvuus", c.reach_cm, " cm + ase");
+    page.tag("<tr class=\"tracked\">").element("th", "", "Loitsut").tag("<td>").tracked(c.spells).tag("</td></tr>\n");
+    figure_row(page, "Lukutaito (%)", c.literacy_pct, "");
+    figure_row(page, "Yleistieto (%)", c.knowledge_pct, "");
+    for (std::size_t i = 0; i < r.zox_row_extra_count; ++i) {
+        if (std::string_view line = trimmed(r.zox_row_extras[i]); !line.empty()) line_row(page, line);
+    }
+    page.tag("</tbody>\n</table>\n</div>\n");
+}
+
+}  // namespace
+
+void HtmlSheetWriter::begin()
+{
+    Page page(out_);
+    page.tag("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    page.text(program_).text(" ").text(version_).tag("</title>\n<style>\n").tag(style).tag("</style>\n</head>\n<body>\n");
+}
+
+void HtmlSheetWriter::write(const RolledCharacter& character)
+{
+    Page page(out_);
+    page.tag("<section class=\"sheet\">\n");
+    write_head(page, character);
+    page.tag("<div class=\"band\">\n");
+    write_attributes(page, character);
+    write_locations(page, character);
+    page.tag("</div>\n");
+    write_life(page, character);
+    page.tag("<footer class=\"foot\">").element("p", "skill", character.weapon_skill).tag("<p class=\"imprint\">");
+    page.text(program_).text(" ").text(version_).text(" · Siemen: ").number(character.seed).tag("</p></footer>\n");
+    page.tag("</section>\n");
+}
+
+void HtmlSheetWriter::end() { out_ << "</body>\n</html>\n"; }
+
+}  // namespace hahmot
