@@ -471,6 +471,7 @@ const BadCase bad_cases[] = {
     {"FormatUnknown", ag, {"--race", "1", "--format", "xml"}, {"format", "xml"}},
     {"FormatEmpty", ag, {"--race", "1", "--format="}, {"format", "''"}},
     {"JsonWithoutRace", ag, {"--format", "json"}, {"json", "--race"}},
+    {"HtmlWithoutRace", ho, {"--format", "html"}, {"html", "--race"}},
     {"HoRaceOfTheThanksScreen", ho, {"--race", "12"}, {"race", "12"}},
     {"HoRaceOfQuit", ho, {"--race", "13"}, {"race", "13"}},
     {"EncodingUnknown", ag, {"--encoding", "latin1"}, {"encoding", "latin1"}},

@@ -1,0 +1,336 @@
+// The HTML page: the document's shape, its escaping, a checker's verdict, and
+// every text of the text sheet on each character's page.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/html_escape.hpp"
+#include "core/html_sheet.hpp"
+#include "core/program.hpp"
+#include "page_text.hpp"
+#include "process.hpp"
+#include "sheet.hpp"
+#include "volume1/menu_table.hpp"
+#include "volume2/menu_table.hpp"
+
+namespace hahmot {
+namespace {
+
+using testing::find_phrase;
+using testing::sheet_for;
+using testing::Words;
+using testing::words_of;
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+RunResult run_program(const Program& program, std::vector<std::string> options)
+{
+    const std::string name(program.name);
+    std::vector<const char*> args{name.c_str()};
+    for (const std::string& option : options) args.push_back(option.c_str());
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const Platform platform{.clock = [] { return std::int64_t{1'700'000'000}; },
+                            .locale_encoding = Encoding::cp437,
+                            .stdout_can_clear = true};
+    const int status = run(program, args, in, out, err, platform);
+    return {status, out.str(), err.str()};
+}
+
+RunResult html_run(const Program& program, std::string_view race, int seed, int count)
+{
+    return run_program(program, {"--race", std::string(race), "--seed", std::to_string(seed), "--count",
+                                 std::to_string(count), "--format", "html"});
+}
+
+// What a reader sees of markup: each tag a space, the references decoded.
+std::string text_of(std::string_view html)
+{
+    std::string text;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        if (html[i] == '<') {
+            i = html.find('>', i);
+            if (i == std::string_view::npos) break;
+            text += ' ';
+            continue;
+        }
+        if (html[i] == '&') {
+            bool decoded = false;
+            for (auto [reference, ch] : {std::pair{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'},
+                                         {"&#39;", '\''}}) {
+                if (html.substr(i).starts_with(reference)) {
+                    text += ch;
+                    i += std::string_view(reference).size() - 1;
+                    decoded = true;
+                    break;
+                }
+            }
+            if (decoded) continue;
+        }
+        text += html[i];
+    }
+    return text;
+}
+
+// The markup of each character's page, in order.
+std::vector<std::string> pages_of(std::string_view html)
+{
+    constexpr std::string_view open = "<section class=\"sheet\">";
+    constexpr std::string_view close = "</section>";
+    std::vector<std::string> pages;
+    for (std::size_t at = html.find(open); at != std::string_view::npos; at = html.find(open, at + 1)) {
+        const std::size_t end = html.find(close, at);
+        if (end == std::string_view::npos) break;
+        pages.emplace_back(html.substr(at, end + close.size() - at));
+    }
+    return pages;
+}
+
+std::size_t count_of(std::string_view text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string name = (std::filesystem::temp_directory_path() / "hahmot-html-XXXXXX").string();
+        path_ = mkdtemp(name.data()) != nullptr ? name : std::string();
+    }
+    ~TempDir()
+    {
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+private:
+    std::string path_;
+};
+
+TEST(HtmlEscape, ReplacesTheFiveCharactersOnly)
+{
+    EXPECT_EQ(html_escaped(R"(<a title="x">Tom & 'Jerry'</a>)"),
+              "&lt;a title=&quot;x&quot;&gt;Tom &amp; &#39;Jerry&#39;&lt;/a&gt;");
+    EXPECT_EQ(html_escaped("&amp;"), "&amp;amp;");  // text is never taken for markup
+    EXPECT_EQ(html_escaped("<<>>"), "&lt;&lt;&gt;&gt;");
+    EXPECT_EQ(html_escaped("Pää, Vä/To% (+d12+d2) * 1/2/3"), "Pää, Vä/To% (+d12+d2) * 1/2/3");
+    EXPECT_EQ(html_escaped(""), "");
+    std::ostringstream out;
+    write_html_escaped(out, "\"Öljy\" & 'ÄLY'");
+    EXPECT_EQ(out.str(), "&quot;Öljy&quot; &amp; &#39;ÄLY&#39;");
+}
+
+// One page a character, the pages one after another in the body with nothing
+// after the last, so the rule that breaks after every page but the last
+// leaves no blank page; the seeds run on and wrap.
+TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
+{
+    for (int count : {1, 3}) {
+        SCOPED_TRACE(count);
+        const RunResult run = html_run(volume1::program, "bez", 65535, count);
+        ASSERT_EQ(run.status, exit_ok) << run.err;
+        EXPECT_EQ(run.err, "");
+        const std::string& html = run.out;
+        EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n<title>"));
+        EXPECT_EQ(count_of(html, "<title>"), 1u);
+        EXPECT_EQ(count_of(html, "<style>"), 1u);
+        EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
+        EXPECT_NE(html.find("break-inside: avoid;"), std::string::npos);
+        EXPECT_NE(html.find(".sheet:not(:last-child) { break-after: page; }"), std::string::npos);
+
+        const std::vector<std::string> pages = pages_of(html);
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>(count));
+        std::string body;
+        for (const std::string& page : pages) body += page + "\n";
+        EXPECT_TRUE(html.ends_with("<body>\n" + body + "</body>\n</html>\n"));
+        for (int i = 0; i < count; ++i) {
+            const std::string seed = std::to_string((65535 + i) % 65536);
+            EXPECT_NE(text_of(pages[static_cast<std::size_t>(i)]).find("Siemen: " + seed), std::string::npos) << seed;
+        }
+    }
+}
+
+// A page is written whole as soon as its character is, so --count 65536
+// holds one page at a time.
+TEST(HtmlDocument, WritesEachPageAsItComes)
+{
+    const RaceProfile& race = nth_race(volume2::program.menu, 5);
+    std::ostringstream out;
+    HtmlSheetWriter writer(out, "hahmot-ho", "1.20", volume2::program.menu);
+    writer.begin();
+    EXPECT_TRUE(out.str().ends_with("<body>\n"));
+    for (int seed : {10, 11}) {
+        const std::size_t before = out.str().size();
+        writer.write(sheet_for(race, seed).rolled);
+        const std::string page = out.str().substr(before);
+        EXPECT_EQ(pages_of(page).size(), 1u);
+        EXPECT_TRUE(page.ends_with("</section>\n"));
+    }
+    writer.end();
+    EXPECT_TRUE(out.str().ends_with("</section>\n</body>\n</html>\n"));
+}
+
+// The page is self-contained: it names no file, font, link or script.
+TEST(HtmlDocument, FetchesNothing)
+{
+    for (const auto& [program, race] : {std::pair{&volume1::program, "flix"}, {&volume1::program, "corq"},
+                                        {&volume2::program, "rogs"}}) {
+        std::string html = html_run(*program, race, 4087, 2).out;
+        for (char& ch : html) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        for (std::string_view fetch : {"src=", "href=", "url(", "@import", "<script", "<link", "<img", "@font-face"}) {
+            EXPECT_EQ(html.find(fetch), std::string::npos) << race << ": " << fetch;
+        }
+    }
+}
+
+// Every text that reaches the page, from the model or from the program, is
+// escaped: hostile texts in every field come out as text, never as markup.
+TEST(HtmlDocument, EscapesEveryText)
+{
+    const std::vector<std::string> hostile{
+        "<r0 a=\"'&'\">", "<r1 a='\"'>", "<r2 &>", "<r3>&amp;", "<r4 \"'>", "<r5 '>!", "<r6 &\">",
+        "<r7>&lt;", "<r8 x='1'>", "<r9 \">", "<r10 &>", "<r11>'", "<r12 \">", "<p0 '&>", "<v0 \">",
+    };
+    RolledCharacter r = sheet_for(nth_race(volume1::program.menu, 2), 7).rolled;
+    RaceProfile race = *r.race;
+    race.name = hostile[0];
+    race.kan_lead = hostile[1];
+    race.die_text = hostile[2];
+    r.race = &race;
+    r.damage_bonus = hostile[3];
+    r.intellect_pct = hostile[4];
+    r.notices = {hostile[5], hostile[6]};
+    r.notice_count = 2;
+    r.profession = hostile[7];
+    r.equipment = hostile[8];
+    r.weapon_skill = hostile[9];
+    r.zox_row_extras[0] = hostile[10];
+    r.zox_row_extra_count = 1;
+    r.locations.items[0].roll = hostile[11];
+    r.locations.items[0].name = hostile[12];
+
+    std::ostringstream out;
+    HtmlSheetWriter writer(out, hostile[13], hostile[14], volume1::program.menu);
+    writer.begin();
+    writer.write(r);
+    writer.end();
+    const std::string html = out.str();
+    for (std::string_view tag : {"<r", "<p0", "<v0"}) EXPECT_EQ(html.find(tag), std::string::npos) << tag;
+    const std::string text = text_of(html);
+    for (const std::string& t : hostile) EXPECT_NE(text.find(t), std::string::npos) << t;
+}
+
+// A checker that knows HTML5 finds nothing to report, for the shapes that
+// differ most: groups of parts, two notices, a race's own line.
+TEST(HtmlDocument, PassesTidy)
+{
+    const std::string tidy = testing::find_in_path("tidy");
+    ASSERT_FALSE(tidy.empty()) << "tidy (Debian package tidy) is not on PATH";
+    const TempDir dir;
+    struct Case {
+        const Program* program;
+        const char* race;
+        int seed;
+        int count;
+    };
+    for (const Case& c : {Case{&volume1::program, "bez", 2026, 3}, Case{&volume1::program, "flix", 4087, 1},
+                          Case{&volume2::program, "rogs", 2585, 1}}) {
+        SCOPED_TRACE(c.race);
+        const std::string path = dir.file(std::string(c.race) + ".html");
+        std::ofstream(path) << html_run(*c.program, c.race, c.seed, c.count).out;
+        testing::Launch launch;
+        // Empty elements are the boxes and lines to write in; HTML5 allows them.
+        launch.argv = {tidy, "-q", "-e", "--drop-empty-elements", "no", path};
+        launch.env = {"LC_ALL=C.UTF-8"};
+        const testing::ProcessResult result = testing::run_process(launch);
+        EXPECT_EQ(result.exit_code, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+class HtmlEveryRace : public ::testing::TestWithParam<const Program*> {};
+
+// Many seeds of every race: each page holds every value and line of its text
+// sheet, label beside value, the notices right under the head, each hit
+// location with its maximum and a box a part, and the foot last.
+TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
+{
+    const Program& program = *GetParam();
+    constexpr int count = 24;
+    for (std::size_t n = 1; n <= race_count(program.menu); ++n) {
+        const RaceProfile& race = nth_race(program.menu, n);
+        SCOPED_TRACE(std::string(race.name));
+        const int first = static_cast<int>((n * 7919) % 65536);
+        const RunResult run = html_run(program, std::to_string(n), first, count);
+        ASSERT_EQ(run.status, exit_ok) << run.err;
+        const std::vector<std::string> pages = pages_of(run.out);
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count && !HasFailure(); ++i) {
+            const int seed = (first + i) % 65536;
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            const testing::Sheet sheet = sheet_for(race, seed);
+            const RolledCharacter& r = sheet.rolled;
+            const std::string& page = pages[static_cast<std::size_t>(i)];
+            const Words words = words_of(text_of(page));
+            EXPECT_TRUE(testing::shows_sheet(words, sheet.text));
+
+            ASSERT_GE(words.size(), 3u);
+            EXPECT_EQ(Words(words.begin(), words.begin() + 3), (Words{std::string(race.name), "Nimi", "Pelaaja"}));
+            const std::size_t voima = find_phrase(words, {"VOIMA"});
+            std::size_t after_head = 3;
+            for (std::size_t k = 0; k < r.notice_count; ++k) {
+                const Words notice = words_of(r.notices[k]);
+                EXPECT_EQ(find_phrase(words, notice), after_head) << r.notices[k];
+                after_head += notice.size();
+            }
+            EXPECT_EQ(voima, after_head);
+
+            std::size_t boxes = 2;  // KK and Loitsut
+            for (const HitLocation& l : r.locations) {
+                Words row = words_of(l.roll);
+                for (const std::string& word : words_of(l.name)) row.push_back(word);
+                if (l.vital) row.push_back("*");
+                const std::string max = std::string("/").append(std::to_string(l.points));
+                for (int part = 0; part < l.parts; ++part) row.push_back(max);
+                EXPECT_NE(find_phrase(words, row, voima), std::string::npos) << testing::joined(row);
+                boxes += static_cast<std::size_t>(l.parts);
+            }
+            EXPECT_EQ(count_of(page, "<span class=\"box\"></span>"), boxes);
+
+            Words foot = words_of(r.weapon_skill);
+            for (const std::string& word : {std::string(program.name), std::string(program.version), std::string("·"),
+                                            std::string("Siemen"), std::to_string(seed)}) {
+                foot.push_back(word);
+            }
+            EXPECT_EQ(find_phrase(words, foot), words.size() - foot.size()) << testing::joined(foot);
+            EXPECT_NE(text_of(page).find("Siemen: " + std::to_string(seed)), std::string::npos);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, HtmlEveryRace, ::testing::Values(&volume1::program, &volume2::program),
+                         [](const ::testing::TestParamInfo<const Program*>& info) {
+                             return std::string(info.param->name == "hahmot-ag" ? "Ag" : "Ho");
+                         });
+
+}  // namespace
+}  // namespace hahmot
