@@ -56,9 +56,10 @@ th, td { height: 7mm; padding: 0 1.5mm; line-height: 5mm; text-align: left; vert
 .locations .group { border-bottom: none; }
 .locations .parts .points { width: auto; }
 .part + .part { margin-left: 3mm; }
-.life .label { width: 32mm; }
+.life .label { width: 28mm; }
 .life td { font-size: 11pt; font-weight: bold; white-space: normal; }
-.life td.line { font-weight: normal; }
+.life td.line { font-size: 10pt; font-weight: normal; }
+.life td.line b { font-size: 11pt; }
 .foot { margin-top: auto; border-top: 2pt solid #000; padding-top: 2mm; display: flex; justify-content: space-between;
   align-items: baseline; }
 .skill { font-size: 12pt; font-weight: bold; }
@@ -132,7 +133,7 @@ void write_head(Page& page, const RolledCharacter& r)
 void stat_row(Page& page, std::string_view label, std::string_view value, std::string_view extra = {})
 {
     page.tag("<tr>").element("th", "", label).element("td", "num", value);
-    page.element("td", "extra", extra).tag("<td></td></tr>\n");
+    page.tag("<td class=\"extra\" colspan=\"2\">").text(extra).tag("</td></tr>\n");
 }
 
 void stat_row(Page& page, std::string_view label, long value) { stat_row(page, label, std::to_string(value)); }
@@ -146,10 +147,10 @@ void write_attributes(Page& page, const RolledCharacter& r)
     page.tag("<tbody>\n");
     stat_row(page, "VOIMA", std::to_string(r.voima_total), trimmed(r.damage_bonus));
     page.tag("<tr class=\"tracked\">").element("th", "sub", "KK").tag("<td class=\"num\">").tracked(c.kk_total);
-    page.tag("</td><td></td><td></td></tr>\n");
+    page.tag("</td><td colspan=\"2\"></td></tr>\n");
     stat_row(page, "ÄLY", std::to_string(c.intellect), trimmed(r.intellect_pct));
     page.tag("<tr>").element("th", "sub", trimmed(r.race->kan_lead)).tag("<td class=\"num\">").number(c.carry_kg);
-    page.tag("</td>").element("td", "extra", "Kg").tag("<td></td></tr>\n</tbody>\n");
+    page.tag("</td><td class=\"extra\" colspan=\"2\">").text("Kg").tag("</td></tr>\n</tbody>\n");
 
     page.tag("<tbody>\n<tr><td></td><td></td>").element("th", "col", "Onn.").element("th", "col", "Vast.");
     page.tag("</tr>\n");
@@ -196,11 +197,6 @@ void write_locations(Page& page, const RolledCharacter& r)
     page.tag("</tbody>\n</table>\n");
 }
 
-void life_row(Page& page, std::string_view label, std::string_view value)
-{
-    page.tag("<tr>").element("th", "", label).element("td", "", value).tag("</tr>\n");
-}
-
 void figure_row(Page& page, std::string_view label, long value, std::string_view unit)
 {
     page.tag("<tr>").element("th", "", label).tag("<td>").number(value).text(unit).tag("</td></tr>\n");
@@ -218,7 +214,10 @@ void write_life(Page& page, const RolledCharacter& r)
     const Character& c = r.record;
     const std::string_view life_table = "<table>\n<colgroup><col class=\"label\"><col></colgroup>\n<tbody>\n";
     page.tag("<div class=\"band life\">\n").tag(life_table);
-    life_row(page, "Ammatti:", std::string(r.profession) + (r.unemployed ? " (työtön)" : ""));
+    // The trade's row has the width of both columns: "metsästäjä/keräilijä (työtön)" needs it.
+    page.tag("<tr><td class=\"line\" colspan=\"2\">").text("Ammatti: ").element("b", "", r.profession);
+    if (r.unemployed) page.text(" (työtön)");
+    page.tag("</td></tr>\n");
     figure_row(page, "Ammattitaito", c.profession_skill, "");
     page.tag("<tr>").element("th", "", "Ruokaa").tag("<td>").number(c.food_days).text(" päiväksi ");
     page.number(c.food_total_g).text(" g").tag("</td></tr>\n");

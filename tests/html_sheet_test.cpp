@@ -2,9 +2,7 @@
 // every text of the text sheet on each character's page.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "page_text.hpp"
 #include "process.hpp"
 #include "sheet.hpp"
+#include "temp_dir.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -104,27 +103,6 @@ std::size_t count_of(std::string_view text, std::string_view part)
     for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
     return count;
 }
-
-// A folder of its own under the system's temporary folder, removed at the end.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string name = (std::filesystem::temp_directory_path() / "hahmot-html-XXXXXX").string();
-        path_ = mkdtemp(name.data()) != nullptr ? name : std::string();
-    }
-    ~TempDir()
-    {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
-
-private:
-    std::string path_;
-};
 
 TEST(HtmlEscape, ReplacesTheFiveCharactersOnly)
 {
@@ -245,7 +223,8 @@ TEST(HtmlDocument, PassesTidy)
 {
     const std::string tidy = testing::find_in_path("tidy");
     ASSERT_FALSE(tidy.empty()) << "tidy (Debian package tidy) is not on PATH";
-    const TempDir dir;
+    const testing::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
     struct Case {
         const Program* program;
         const char* race;
