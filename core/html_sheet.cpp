@@ -48,7 +48,7 @@ th, td { height: 7mm; padding: 0 1.5mm; line-height: 5mm; text-align: left; vert
 .box { display: inline-block; width: 10mm; height: 8.5mm; border: 1.2pt solid #000; vertical-align: middle;
   margin-right: 1mm; }
 .max { font-size: 12pt; font-weight: bold; }
-.tracked td, .tracked th, .locations td, .locations th { height: 10mm; }
+.tracked td, .tracked th, .locations td, .locations th { height: 10mm; line-height: 10mm; }
 .locations .roll { width: 14mm; text-align: right; font-size: 12pt; font-weight: bold; }
 .locations .name { font-size: 11pt; white-space: normal; }
 .vital { font-size: 12pt; font-weight: bold; }
