@@ -39,8 +39,11 @@ thead + tbody, tbody + tbody { border-top: 1.5pt solid #000; }
 tr { border-bottom: 0.5pt solid #000; }
 th, td { height: 7mm; padding: 0 1.5mm; line-height: 5mm; text-align: left; vertical-align: middle; font-weight: normal;
   white-space: nowrap; }
-.label { width: 24mm; }
-.value { width: 22mm; }
+col.label { width: 24mm; }
+col.value { width: 22mm; }
+col.roll { width: 14mm; }
+col.points { width: 27mm; }
+.life col.label { width: 28mm; }
 .num { text-align: right; font-size: 12pt; font-weight: bold; }
 .extra { font-size: 11pt; }
 .col { text-align: right; font-size: 9pt; }
@@ -49,14 +52,12 @@ th, td { height: 7mm; padding: 0 1.5mm; line-height: 5mm; text-align: left; vert
   margin-right: 1mm; }
 .max { font-size: 12pt; font-weight: bold; }
 .tracked td, .tracked th, .locations td, .locations th { height: 10mm; line-height: 10mm; }
-.locations .roll { width: 14mm; text-align: right; font-size: 12pt; font-weight: bold; }
-.locations .name { font-size: 11pt; white-space: normal; }
+.roll { text-align: right; font-size: 12pt; font-weight: bold; }
+.name { font-size: 11pt; white-space: normal; }
 .vital { font-size: 12pt; font-weight: bold; }
-.locations .points { width: 27mm; text-align: right; }
-.locations .group { border-bottom: none; }
-.locations .parts .points { width: auto; }
+.points { text-align: right; }
+.group { border-bottom: none; }
 .part + .part { margin-left: 3mm; }
-.life .label { width: 28mm; }
 .life td { font-size: 11pt; font-weight: bold; white-space: normal; }
 .life td.line { font-size: 10pt; font-weight: normal; }
 .life td.line b { font-size: 11pt; }
