@@ -112,18 +112,23 @@ void add_notices(const RaceProfile& race, RolledCharacter& r)
     const Character& c = r.record;
     r.random_feature = c.feature_check <= c.feature_chance;
     r.natural_armour = c.armor_check <= armour_chance_in_force(race, c);
-    const std::string feature = std::string(race.notices.feature_line) + "\n";
-    const std::string armour = "Sait luontaista panssaria " + std::to_string(c.armor_roll_a + c.armor_roll_b) +
-                               std::string(race.notices.armour_tail) + "\n";
-    const auto add = [&r](bool shown, const std::string& line) {
-        if (shown) r.notices[r.notice_count++] = line;
+    r.armour_points = static_cast<std::int16_t>(c.armor_roll_a + c.armor_roll_b);
+    // Each line is built only when shown: most sheets show neither.
+    const auto add_feature = [&] {
+        if (r.random_feature) r.notices[r.notice_count++] = std::string(race.notices.feature_line) + "\n";
+    };
+    const auto add_armour = [&] {
+        if (r.natural_armour) {
+            r.notices[r.notice_count++] = std::string(armour_notice_lead) + std::to_string(r.armour_points) +
+                                          std::string(race.notices.armour_tail) + "\n";
+        }
     };
     if (race.notices.armour_first) {
-        add(r.natural_armour, armour);
-        add(r.random_feature, feature);
+        add_armour();
+        add_feature();
     } else {
-        add(r.random_feature, feature);
-        add(r.natural_armour, armour);
+        add_feature();
+        add_armour();
     }
 }
 
@@ -165,7 +170,6 @@ void complete(const RaceProfile& race, RolledCharacter& r, Dice& dice)
     r.nox_figure = static_cast<std::int16_t>(c.nox + c.nox_bonus);
     r.weapon_skill = roll_weapon_skill(dice);
 
-    r.locations = hit_location_layout(race.cells);
     for (std::size_t i = 0; i < r.locations.count; ++i) {
         HitLocation& location = r.locations.items[i];
         location.points = c.location_points[static_cast<std::size_t>(location.slot)];
@@ -176,10 +180,17 @@ void complete(const RaceProfile& race, RolledCharacter& r, Dice& dice)
 
 RolledCharacter generate_character(const RaceProfile& race, std::int32_t seed_time, Dice& dice)
 {
+    return generate_character(race, hit_location_layout(race.cells), seed_time, dice);
+}
+
+RolledCharacter generate_character(const RaceProfile& race, const HitLocationList& layout, std::int32_t seed_time,
+                                   Dice& dice)
+{
     RolledCharacter r;
     r.race = &race;
     r.record.seed_time = seed_time;
     r.seed = static_cast<std::uint16_t>(seed_time & 0xFFFF);
+    r.locations = layout;
     dice.seed_dice(r.seed);
     roll_phase(race, r.record, dice);
     complete(race, r, dice);

@@ -107,6 +107,9 @@ struct Notices {
     std::string_view armour_tail;   // after the points; a line end follows it
 };
 
+/// What the natural-armour line says before its points.
+inline constexpr std::string_view armour_notice_lead = "Sait luontaista panssaria ";
+
 inline constexpr Notices standard_notices{false, "Sait satunnaisen ominaisuuden!!!", " pojoa!!!\n"};
 
 /// k × size + c.

@@ -51,6 +51,7 @@ struct RolledCharacter {
     std::size_t notice_count = 0;
     bool random_feature = false;
     bool natural_armour = false;
+    std::int16_t armour_points = 0;  // the figure of the natural-armour line
 
     // The former life.
     std::string_view profession;  // the trade's name
