@@ -35,6 +35,8 @@ public:
     void flush();
     /// Clear the screen and home the cursor; does nothing into a pipe or file.
     void clear_screen();
+    /// How the console writes ä, ö, Ä and Ö, and so which characters it can show.
+    Encoding encoding() const { return encoding_; }
 
 private:
     std::ostream& out_;

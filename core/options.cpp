@@ -10,7 +10,7 @@ namespace hahmot {
 
 namespace {
 
-enum OptionId : int { opt_seed = 1, opt_race, opt_count, opt_format, opt_encoding, opt_help, opt_version };
+enum OptionId : int { opt_seed = 1, opt_race, opt_count, opt_format, opt_encoding, opt_stats, opt_help, opt_version };
 
 constexpr option long_options[] = {
     {"seed", required_argument, nullptr, opt_seed},
@@ -18,6 +18,7 @@ constexpr option long_options[] = {
     {"count", required_argument, nullptr, opt_count},
     {"format", required_argument, nullptr, opt_format},
     {"encoding", required_argument, nullptr, opt_encoding},
+    {"stats", no_argument, nullptr, opt_stats},
     {"help", no_argument, nullptr, opt_help},
     {"version", no_argument, nullptr, opt_version},
     {nullptr, 0, nullptr, 0},
@@ -85,12 +86,17 @@ std::string usage_line(const Program& program)
 {
     return "Usage: " + std::string(program.name) +
            " [--seed N] [--race N|NAME] [--count N] [--format text|json|html] [--encoding utf8|cp437]"
-           " [--help] [--version]\n";
+           " [--stats] [--help] [--version]\n";
 }
 
 // Checks what each option's value cannot show alone.
 std::optional<std::string> conflict(const Options& options)
 {
+    if (options.stats && options.seed) return std::string("--stats cannot be combined with --seed: it covers every seed");
+    if (options.stats && options.count_given) {
+        return std::string("--stats cannot be combined with --count: it covers every seed");
+    }
+    if (options.stats) return std::nullopt;
     if (options.format != Format::text && !options.race) {
         return std::string("--format ") + (options.format == Format::json ? "json" : "html") +
                " needs --race (the menu is text only)";
@@ -111,8 +117,10 @@ void print_help(const Program& program, std::ostream& out)
         << "                      (any case, or the start of one name), at once, without the menu\n"
         << "  --count N           make N characters (1 to 65536) with seeds S, S+1, ...\n"
         << "  --format FORMAT     text (the default), json or html (a printable page); json and\n"
-        << "                      html need --race and are always UTF-8\n"
+        << "                      html need --race (or --stats) and are always UTF-8\n"
         << "  --encoding ENC      write text in utf8 or cp437 (default: from the locale)\n"
+        << "  --stats             exact statistics over all 65536 seeds of the --race race, or of\n"
+        << "                      every race without it; text, json or html; no --seed or --count\n"
         << "  --help              show this help and exit\n"
         << "  --version           show the version and exit\n"
         << "\n"
@@ -186,6 +194,7 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
                 return fail("invalid encoding '" + value + "' (expected utf8 or cp437)");
             }
             break;
+        case opt_stats: options.stats = true; break;
         case opt_help: options.help = true; break;
         case opt_version: options.version = true; break;
         case ':': return fail("option '" + std::string(argv[optind - 1]) + "' requires an argument");

@@ -21,6 +21,7 @@ struct Options {
     bool count_given = false;
     Format format = Format::text;
     std::optional<Encoding> encoding;
+    bool stats = false;  // statistics over every seed instead of sheets
     bool help = false;
     bool version = false;
 };

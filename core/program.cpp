@@ -7,6 +7,7 @@
 #include "html_sheet.hpp"
 #include "json_sheet.hpp"
 #include "options.hpp"
+#include "stats_writer.hpp"
 #include "text_sheet.hpp"
 
 namespace hahmot {
@@ -67,6 +68,10 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
 
     Console console(out, options->encoding.value_or(platform.locale_encoding), platform.stdout_can_clear,
                     platform.stdout_is_terminal);
+    if (options->stats) {
+        write_stats(program, options->race, options->format, out, console);
+        return finish(program, out, err, exit_ok);
+    }
     const std::unique_ptr<SheetWriter> writer = make_writer(options->format, program, out, console);
     if (options->race) {
         if (options->format == Format::text) console.clear_screen();
