@@ -1,19 +1,25 @@
 #include "stats_format.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <array>
+#include <charconv>
 #include <numeric>
 
 namespace hahmot {
 
+std::string decimal_point(double value, int places)
+{
+    // to_chars writes a decimal point whatever the locale.
+    std::array<char, 32> text{};
+    char* end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, places).ptr;
+    return std::string(text.data(), end);
+}
+
 std::string decimal_comma(double value, int places)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", places, value);
-    std::string out(text);
-    std::replace(out.begin(), out.end(), '.', ',');
-    return out;
+    std::string text = decimal_point(value, places);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 std::string percent_text(std::uint32_t count, std::uint32_t total)

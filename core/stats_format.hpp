@@ -9,6 +9,9 @@
 
 namespace hahmot {
 
+/// A number with a decimal point, whatever the locale, as SVG and CSS need it: "16.51".
+std::string decimal_point(double value, int places);
+
 /// A number with a decimal comma, as Finnish writes it: "16,51".
 std::string decimal_comma(double value, int places);
 
