@@ -11,8 +11,10 @@ namespace hahmot {
 
 namespace {
 
-constexpr std::size_t histogram_bars_at_most = 32;
+// Lines stay within a terminal's 80 columns: a histogram takes what the
+// figures before it leave, up to 24 bars.
 constexpr std::size_t page_width = 80;
+constexpr std::size_t histogram_bars_at_most = 24;
 
 // The columns a UTF-8 text takes: one a character.
 std::size_t columns(std::string_view utf8)
@@ -52,10 +54,10 @@ constexpr std::array<std::string_view, 9> eighths{" ", "▁", "▂", "▃", "▄
 // The rows of a histogram, top first, without trailing blanks; rows that
 // would be blank are left out. Every value that occurs shows at least the
 // smallest mark.
-std::vector<std::string> histogram(const Distribution& values, Encoding encoding)
+std::vector<std::string> histogram(const Distribution& values, std::size_t max_bars, Encoding encoding)
 {
     const HistogramStyle style = style_of(encoding);
-    const std::vector<Bar> bars = histogram_bars(values, histogram_bars_at_most);
+    const std::vector<Bar> bars = histogram_bars(values, max_bars);
     const std::uint64_t most = tallest(bars);
     const std::uint64_t levels = std::uint64_t(style.rows) * style.heights_a_row;
     std::vector<std::string> rows;
@@ -77,8 +79,11 @@ std::vector<std::string> histogram(const Distribution& values, Encoding encoding
 // figures' line, the rows above it on lines of their own.
 void put_with_histogram(const std::string& line, const Distribution& values, Console& out)
 {
-    const std::vector<std::string> rows = histogram(values, out.encoding());
-    const std::string indent(columns(line) + 2, ' ');
+    const std::size_t used = columns(line) + 2;
+    const std::size_t room = used < page_width ? page_width - used : 1;
+    const std::vector<std::string> rows = histogram(values, std::clamp<std::size_t>(room, 1, histogram_bars_at_most),
+                                                    out.encoding());
+    const std::string indent(used, ' ');
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
         out.put_text(indent + rows[i]);
         out.end_line();

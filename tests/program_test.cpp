@@ -472,6 +472,10 @@ const BadCase bad_cases[] = {
     {"FormatEmpty", ag, {"--race", "1", "--format="}, {"format", "''"}},
     {"JsonWithoutRace", ag, {"--format", "json"}, {"json", "--race"}},
     {"HtmlWithoutRace", ho, {"--format", "html"}, {"html", "--race"}},
+    {"StatsWithSeed", ag, {"--stats", "--seed", "5"}, {"--stats", "--seed"}},
+    {"StatsAfterSeed", ho, {"--seed", "5", "--race", "2", "--stats"}, {"--stats", "--seed"}},
+    {"StatsWithCount", ag, {"--stats", "--format", "json", "--count", "2"}, {"--stats", "--count"}},
+    {"ValueForStats", ag, {"--stats=all"}, {"--stats"}},
     {"HoRaceOfTheThanksScreen", ho, {"--race", "12"}, {"race", "12"}},
     {"HoRaceOfQuit", ho, {"--race", "13"}, {"race", "13"}},
     {"EncodingUnknown", ag, {"--encoding", "latin1"}, {"encoding", "latin1"}},
@@ -527,7 +531,7 @@ TEST(InfoOption, HelpShowsUsageAndEveryOptionOnStdout)
             const Outcome outcome = run_with(*program, options, "15\n");
             EXPECT_TRUE(outcome.out.starts_with("Usage: " + std::string(program->name) + " ")) << outcome.out;
             for (std::string_view option :
-                 {"--seed", "--race", "--count", "--format", "--encoding", "--help", "--version"}) {
+                 {"--seed", "--race", "--count", "--format", "--encoding", "--stats", "--help", "--version"}) {
                 EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
             }
             EXPECT_EQ(outcome.status, exit_ok);
@@ -565,6 +569,7 @@ const WriteCase write_cases[] = {
     {"MenuQuit", {}, "15\n"},
     {"Version", {"--version"}, ""},
     {"Help", {"--help"}, ""},
+    {"Stats", {"--stats", "--race", "3"}, ""},
 };
 
 class WriteError : public ::testing::TestWithParam<WriteCase> {};
