@@ -2,10 +2,8 @@
 // headless Chromium's PDF of it, and poppler's reading of that PDF.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "page_text.hpp"
+#include "print_pdf.hpp"
 #include "process.hpp"
 #include "temp_dir.hpp"
 
@@ -113,24 +112,7 @@ TEST_P(PrintedPage, OneA4PageACharacterShowingItsTextSheet)
     const std::string page = dir.file("sheet.html");
     const std::string pdf = dir.file("sheet.pdf");
     std::ofstream(page) << html.out;
-    std::vector<std::string> browser{chromium,
-                                     "--headless",
-                                     "--disable-dev-shm-usage",
-                                     "--disable-gpu",
-                                     "--no-first-run",
-                                     "--disable-background-networking",
-                                     "--disable-component-update",
-                                     "--disable-sync",
-                                     "--no-pdf-header-footer",
-                                     "--user-data-dir=" + dir.file("profile"),
-                                     "--print-to-pdf=" + pdf,
-                                     "file://" + page};
-    // The sandbox cannot start as root; anyone else keeps it.
-    if (geteuid() == 0) browser.insert(browser.begin() + 2, "--no-sandbox");
-    const char* path = std::getenv("PATH");
-    const ProcessResult printed =
-        run_tool(browser, {"HOME=" + dir.path(), "PATH=" + std::string(path != nullptr ? path : "/usr/bin:/bin"),
-                           "LC_ALL=C.UTF-8"});
+    const ProcessResult printed = testing::print_to_pdf(chromium, page, pdf, dir);
     ASSERT_FALSE(printed.timed_out);
     ASSERT_EQ(printed.exit_code, 0) << printed.err;
 
