@@ -1,6 +1,7 @@
 #include "stats_writer.hpp"
 
 #include "stats.hpp"
+#include "stats_html.hpp"
 #include "stats_json.hpp"
 #include "stats_text.hpp"
 
@@ -13,6 +14,7 @@ void write_stats(const Program& program, std::optional<std::size_t> race, Format
     switch (format) {
     case Format::text: write_stats_text(report, program.name, program.version, console); break;
     case Format::json: write_stats_json(report, program.name, program.version, out); break;
+    case Format::html: write_stats_html(report, program.name, program.version, out); break;
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +10,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -28,8 +26,10 @@
 #include "core/stats.hpp"
 #include "core/stats_format.hpp"
 #include "core/stats_html.hpp"
+#include "print_pdf.hpp"
 #include "process.hpp"
 #include "sheet.hpp"
+#include "temp_dir.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -768,53 +768,46 @@ std::string tool(std::string_view name)
     return path;
 }
 
-// The page printed by Chromium as a person would, then read back as text.
+// The built program's page of every race, printed by Chromium as a person
+// would, then read back as text.
 TEST(StatsHtml, PrintsToPdfWithTheRacesAndTheirFigures)
 {
     const std::string chromium = tool("chromium");
     const std::string pdftotext = tool("pdftotext");
     ASSERT_FALSE(chromium.empty() || pdftotext.empty());
+    const testing::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
 
-    const StatsReport report = gather_stats(volume2::program.menu, std::nullopt);
-    std::ostringstream page;
-    write_stats_html(report, volume2::program.name, volume2::program.version, page);
-
-    char pattern[] = "/tmp/hahmot-stats-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path dir = pattern;
-    std::ofstream(dir / "stats.html") << page.str();
-    std::filesystem::create_directory(dir / "home");
-
-    testing::Launch print;
-    print.argv = {chromium, "--headless", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
-                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                  "--no-pdf-header-footer", "--user-data-dir=" + (dir / "profile").string(),
-                  "--print-to-pdf=" + (dir / "stats.pdf").string(), "file://" + (dir / "stats.html").string()};
-    // Chromium's sandbox refuses to run as root.
-    if (geteuid() == 0) print.argv.insert(print.argv.begin() + 2, "--no-sandbox");
-    print.env = {"HOME=" + (dir / "home").string(), "PATH=/usr/bin:/bin"};
-    print.timeout = std::chrono::milliseconds(120000);
-    const testing::ProcessResult printed = testing::run_process(print);
+    testing::Launch program;
+    program.argv = {HAHMOT_HO_PATH, "--stats", "--format", "html"};
+    program.env = {"LC_ALL=C"};
+    program.timeout = std::chrono::seconds(120);
+    const testing::ProcessResult html = testing::run_process(program);
+    ASSERT_EQ(html.exit_code, 0) << html.err;
+    const std::string page = dir.file("stats.html");
+    const std::string pdf = dir.file("stats.pdf");
+    std::ofstream(page) << html.out;
+    const testing::ProcessResult printed = testing::print_to_pdf(chromium, page, pdf, dir);
+    ASSERT_FALSE(printed.timed_out);
     ASSERT_EQ(printed.exit_code, 0) << printed.err;
-    ASSERT_TRUE(std::filesystem::exists(dir / "stats.pdf")) << printed.err;
 
     testing::Launch read;
-    read.argv = {pdftotext, "-layout", (dir / "stats.pdf").string(), "-"};
-    read.env = {"PATH=/usr/bin:/bin"};
+    read.argv = {pdftotext, "-layout", "-enc", "UTF-8", pdf, "-"};
+    read.env = {"LC_ALL=C.UTF-8"};
     const testing::ProcessResult text = testing::run_process(read);
     ASSERT_EQ(text.exit_code, 0) << text.err;
-    std::filesystem::remove_all(dir);
 
     EXPECT_NE(text.out.find("hahmot-ho 1.20, siemenet 0..65535"), std::string::npos);
-    for (const RaceStats& race : report.races) {
-        SCOPED_TRACE(std::string(race.race->name));
-        EXPECT_NE(text.out.find(std::to_string(race.race_number) + " = " + std::string(race.race->name) +
-                                ", 65536 hahmoa"),
+    for (std::size_t n = 1; n <= race_count(volume2::program.menu); ++n) {
+        const RaceProfile& race = nth_race(volume2::program.menu, n);
+        SCOPED_TRACE(std::string(race.name));
+        EXPECT_NE(text.out.find(std::to_string(n) + " = " + std::string(race.name) + ", 65536 hahmoa"),
                   std::string::npos);
-        EXPECT_NE(text.out.find(decimal_comma(race.values.front().values.mean(), 2)), std::string::npos);
     }
+    const RaceStats& rogs = stats_of(volume2::program, volume2::rogs);
+    EXPECT_NE(text.out.find(decimal_comma(rogs.values.front().values.mean(), 2)), std::string::npos);
     EXPECT_NE(text.out.find("Katso hyökkäykset! (s.24)"), std::string::npos);
-    EXPECT_NE(text.out.find("keskiarvo"), std::string::npos);
+    EXPECT_NE(text.out.find(percent_text(rogs.unemployed.count, rogs.characters)), std::string::npos);
 }
 
 }  // namespace
