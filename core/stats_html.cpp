@@ -24,7 +24,7 @@ h1 { font-size: 15pt; margin: 0 0 4mm; }
 h2 { font-size: 15pt; margin: 0 0 3mm; }
 section + section { break-before: page; }
 table { border-collapse: collapse; margin: 0 0 4mm; border: 1pt solid #000; }
-th, td { border: 0.5pt solid #000; padding: 0.3mm 1.5mm; text-align: left; vertical-align: middle;
+th, td { border: 0.5pt solid #000; padding: 0.15mm 1.5mm; text-align: left; vertical-align: middle;
   font-weight: normal; white-space: nowrap; }
 thead th { font-weight: bold; }
 thead, tbody + tbody { border-top: 1.5pt solid #000; }
@@ -40,7 +40,7 @@ svg { display: block; }
 
 constexpr std::size_t chart_bars_at_most = 40;
 constexpr int chart_width = 150;
-constexpr int chart_height = 16;
+constexpr int chart_height = 13;
 constexpr double widest_slot = 12;
 constexpr std::size_t comparison_races_at_most = 7;
 constexpr std::size_t short_list = 30;  // lines that a column holds whole
