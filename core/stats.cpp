@@ -88,7 +88,10 @@ struct Source {
 };
 
 constexpr Source from_field(CharacterField f) { return {.kind = Source::Kind::field, .field = f}; }
-constexpr Source from_long_field(std::int32_t Character::*f) { return {.kind = Source::Kind::long_field, .long_field = f}; }
+constexpr Source from_long_field(std::int32_t Character::*f)
+{
+    return {.kind = Source::Kind::long_field, .long_field = f};
+}
 constexpr Source from_rolled(std::int16_t RolledCharacter::*f) { return {.kind = Source::Kind::rolled, .rolled = f}; }
 
 inline std::int32_t read(const Source& s, const RolledCharacter& r)
@@ -188,7 +191,8 @@ public:
     }
     void add(const Figure& figure, Section section)
     {
-        add({.key = std::string(key_of(figure)), .label = std::string(figure.label), .section = section}, figure.source);
+        add({.key = std::string(key_of(figure)), .label = std::string(figure.label), .section = section},
+            figure.source);
     }
     void count(const RolledCharacter& r)
     {
@@ -350,8 +354,9 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
     FigureList figures = sheet_figures(race, layout);
 
     LineCounter feature({.key = "random_feature", .label = std::string(trimmed(race.notices.feature_line))});
-    LineCounter armour({.key = "natural_armour",
-                        .label = std::string(armour_notice_lead) + "n " + std::string(trimmed(race.notices.armour_tail))});
+    const std::string armour_line =
+        std::string(armour_notice_lead) + "n " + std::string(trimmed(race.notices.armour_tail));
+    LineCounter armour({.key = "natural_armour", .label = armour_line});
     armour.add_figure("armour_points", from_rolled(&RolledCharacter::armour_points));
     LineCounter zox_extra({.key = "zox_extra_die", .label = "ZOX-lisänoppa", .printed = false});
     zox_extra.add_figure(field_name(&Character::zox_extra), from_field(&Character::zox_extra));
@@ -386,7 +391,8 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
     for (RaceLine& line : race_lines) stats.race_lines.push_back(line.counter.take());
     for (const Profession& p : table) {
         const auto it = profession_counts.find(p.name);
-        stats.professions.push_back({.label = std::string(p.name), .count = it == profession_counts.end() ? 0 : it->second});
+        const std::uint32_t count = it == profession_counts.end() ? 0 : it->second;
+        stats.professions.push_back({.label = std::string(p.name), .count = count});
     }
     stats.unemployed = unemployed.take();
     stats.equipment = equipment.lines();

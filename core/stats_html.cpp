@@ -121,7 +121,11 @@ void values_table(Page& page, const RaceStats& race)
     page.markup("<th></th></tr></thead>");
     const Section* previous = nullptr;
     for (const ValueStats& v : race.values) {
-        if (previous == nullptr || *previous != v.section) page.markup(previous == nullptr ? "<tbody>" : "</tbody><tbody>");
+        if (previous == nullptr) {
+            page.markup("<tbody>");
+        } else if (*previous != v.section) {
+            page.markup("</tbody><tbody>");
+        }
         previous = &v.section;
         page.markup("<tr>").element("th", v.label);
         figure_cells(page, v.values);
@@ -132,7 +136,8 @@ void values_table(Page& page, const RaceStats& race)
 
 void share_cells(Page& page, const LineStats& line, std::uint32_t total)
 {
-    page.element("td class=\"n\"", std::to_string(line.count)).element("td class=\"n\"", percent_text(line.count, total));
+    page.element("td class=\"n\"", std::to_string(line.count))
+        .element("td class=\"n\"", percent_text(line.count, total));
 }
 
 // The notices and race-only lines, each with the figure it holds beside it.

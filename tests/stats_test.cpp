@@ -643,8 +643,8 @@ TEST(StatsText, TableOfTheSheetsLabelsWithFiguresInAlignedColumns)
                                     decimal_comma(v.values.mean(), 2) + " " + median;
         const std::size_t median_end = row->find(" " + median + "  ", row->find(decimal_comma(v.values.mean(), 2))) +
                                        1 + median.size();
-        const std::vector<std::string> words = words_of(std::string_view(*row).substr(v.label.size(), median_end - v.label.size()));
-        EXPECT_EQ(words, words_of(figures));
+        const std::string_view shown = std::string_view(*row).substr(v.label.size(), median_end - v.label.size());
+        EXPECT_EQ(words_of(shown), words_of(figures));
         // The median ends under its heading, and the histogram follows.
         EXPECT_EQ(columns(row->substr(0, median_end)), figures_end) << *row;
         std::string histogram = row->substr(median_end + 2);
@@ -697,8 +697,8 @@ TEST(StatsText, WithoutRaceTheRacesStandSideBySide)
                   std::string::npos);
     }
     const RaceStats& rogs = stats_of(volume2::program, volume2::rogs);
-    const auto comparison_row = std::find_if(lines.begin(), lines.end(),
-                                             [](const std::string& l) { return l.starts_with("Katso hyökkäykset!"); });
+    const auto comparison_row = std::find_if(
+        lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Katso hyökkäykset!"); });
     ASSERT_NE(comparison_row, lines.end());
     EXPECT_NE(comparison_row->find(decimal_comma(100.0 * rogs.race_lines[0].count / 65536, 2)), std::string::npos);
     for (const std::string& line : lines) EXPECT_LE(columns(line), 80u) << line;
