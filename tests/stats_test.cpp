@@ -670,11 +670,12 @@ TEST(StatsText, HistogramsAreBlocksInUtf8AndHashesInCp437)
     const std::string& cp437 = flix_text(Encoding::cp437);
     EXPECT_NE(cp437.find("###"), std::string::npos);
     EXPECT_NE(cp437.find("\x8eLY (%)"), std::string::npos);
-    for (char ch : cp437) {
+    // Nothing but ASCII and the code page's ä, ö, Ä and Ö.
+    const auto stray = std::find_if(cp437.begin(), cp437.end(), [](char ch) {
         const unsigned char b = static_cast<unsigned char>(ch);
-        EXPECT_TRUE(b < 0x80 || b == 0x84 || b == 0x94 || b == 0x8E || b == 0x99) << "byte " << int(b);
-        if (b >= 0x80 && b != 0x84 && b != 0x94 && b != 0x8E && b != 0x99) break;
-    }
+        return b >= 0x80 && b != 0x84 && b != 0x94 && b != 0x8E && b != 0x99;
+    });
+    EXPECT_EQ(stray, cp437.end()) << "byte " << int(static_cast<unsigned char>(*stray));
     // The same table but for the encoding and the height of the histograms.
     EXPECT_NE(cp437.find("VOIMA                   5      33      18,25        18"), std::string::npos);
     EXPECT_NE(utf8.find("VOIMA                   5      33      18,25        18  "), std::string::npos);
