@@ -92,9 +92,9 @@ std::string usage_line(const Program& program)
 // Checks what each option's value cannot show alone.
 std::optional<std::string> conflict(const Options& options)
 {
-    if (options.stats && options.seed) return std::string("--stats cannot be combined with --seed: it covers every seed");
-    if (options.stats && options.count_given) {
-        return std::string("--stats cannot be combined with --count: it covers every seed");
+    if (options.stats && (options.seed || options.count_given)) {
+        return std::string("--stats cannot be combined with ") + (options.seed ? "--seed" : "--count") +
+               ": it covers every seed";
     }
     if (options.stats) return std::nullopt;
     if (options.format != Format::text && !options.race) {
