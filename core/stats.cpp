@@ -421,25 +421,29 @@ Comparison compare(std::span<const RaceStats> races)
         comparison.means.push_back(std::move(row));
     }
 
+    // A row of the share of the line that `pick` finds in each race, where it has one.
+    const auto share_row = [&](std::string_view label, const auto& pick) {
+        ComparisonRow row{.label = std::string(label), .percent = true};
+        for (const RaceStats& race : races) {
+            const LineStats* line = pick(race);
+            row.cells.push_back(line ? std::optional<double>(100.0 * line->count / race.characters) : std::nullopt);
+        }
+        comparison.shares.push_back(std::move(row));
+    };
+    const auto find_line = [](const std::vector<LineStats>& lines, const auto& is_it) -> const LineStats* {
+        const auto it = std::find_if(lines.begin(), lines.end(), is_it);
+        return it == lines.end() ? nullptr : &*it;
+    };
     // A notice by what it tells, since races word it differently; race-only lines by their text.
     const std::array<std::pair<std::string_view, std::string_view>, 3> notices{{
         {"random_feature", "Satunnainen ominaisuus"},
         {"natural_armour", "Luontainen panssari"},
         {"zox_extra_die", "ZOX-lisänoppa"},
     }};
-    const auto percent = [](const RaceStats& race, const LineStats& line) {
-        return std::optional<double>(100.0 * line.count / race.characters);
-    };
     for (const auto& [key, label] : notices) {
-        ComparisonRow row{.label = std::string(label), .percent = true};
-        for (const RaceStats& race : races) {
-            std::optional<double> cell;
-            for (const LineStats& line : race.notices) {
-                if (line.key == key) cell = percent(race, line);
-            }
-            row.cells.push_back(cell);
-        }
-        comparison.shares.push_back(std::move(row));
+        share_row(label, [&, key = key](const RaceStats& race) {
+            return find_line(race.notices, [&](const LineStats& line) { return line.key == key; });
+        });
     }
     std::vector<std::string_view> race_line_labels;
     for (const RaceStats& race : races) {
@@ -450,19 +454,11 @@ Comparison compare(std::span<const RaceStats> races)
         }
     }
     for (std::string_view label : race_line_labels) {
-        ComparisonRow row{.label = std::string(label), .percent = true};
-        for (const RaceStats& race : races) {
-            std::optional<double> cell;
-            for (const LineStats& line : race.race_lines) {
-                if (line.label == label) cell = percent(race, line);
-            }
-            row.cells.push_back(cell);
-        }
-        comparison.shares.push_back(std::move(row));
+        share_row(label, [&](const RaceStats& race) {
+            return find_line(race.race_lines, [&](const LineStats& line) { return line.label == label; });
+        });
     }
-    ComparisonRow unemployed{.label = races.front().unemployed.label, .percent = true};
-    for (const RaceStats& race : races) unemployed.cells.push_back(percent(race, race.unemployed));
-    comparison.shares.push_back(std::move(unemployed));
+    share_row(races.front().unemployed.label, [](const RaceStats& race) { return &race.unemployed; });
     return comparison;
 }
 
