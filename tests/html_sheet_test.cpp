@@ -14,6 +14,7 @@
 #include "core/program.hpp"
 #include "page_text.hpp"
 #include "process.hpp"
+#include "run_in_process.hpp"
 #include "sheet.hpp"
 #include "temp_dir.hpp"
 #include "volume1/menu_table.hpp"
@@ -27,26 +28,8 @@ using testing::sheet_for;
 using testing::Words;
 using testing::words_of;
 
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-RunResult run_program(const Program& program, std::vector<std::string> options)
-{
-    const std::string name(program.name);
-    std::vector<const char*> args{name.c_str()};
-    for (const std::string& option : options) args.push_back(option.c_str());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const Platform platform{.clock = [] { return std::int64_t{1'700'000'000}; },
-                            .locale_encoding = Encoding::cp437,
-                            .stdout_can_clear = true};
-    const int status = run(program, args, in, out, err, platform);
-    return {status, out.str(), err.str()};
-}
+using testing::run_program;
+using testing::RunResult;
 
 RunResult html_run(const Program& program, std::string_view race, int seed, int count)
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/program.hpp"
+#include "run_in_process.hpp"
 #include "sheet.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
@@ -20,26 +21,8 @@ namespace {
 using Json = nlohmann::json;
 using testing::sheet_for;
 
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-RunResult run_program(const Program& program, std::vector<std::string> options)
-{
-    const std::string name(program.name);
-    std::vector<const char*> args{name.c_str()};
-    for (const std::string& option : options) args.push_back(option.c_str());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const Platform platform{.clock = [] { return std::int64_t{1'700'000'000}; },
-                            .locale_encoding = Encoding::cp437,
-                            .stdout_can_clear = true};
-    const int status = run(program, args, in, out, err, platform);
-    return {status, out.str(), err.str()};
-}
+using testing::run_program;
+using testing::RunResult;
 
 // The first whole number after a label on the sheet's line that holds it.
 long number_after(std::string_view sheet, std::string_view label)

@@ -28,6 +28,7 @@
 #include "core/stats_html.hpp"
 #include "print_pdf.hpp"
 #include "process.hpp"
+#include "run_in_process.hpp"
 #include "sheet.hpp"
 #include "temp_dir.hpp"
 #include "volume1/menu_table.hpp"
@@ -451,25 +452,10 @@ TEST(HistogramBars, OneBarAPossibleValueOrRoundRuns)
     EXPECT_EQ(histogram_bars(one, 24).size(), 1u);
 }
 
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-RunResult run_program(const Program& program, std::vector<std::string> options)
+// Runs in a UTF-8 locale, as the text tests expect.
+testing::RunResult run_program(const Program& program, const std::vector<std::string>& options)
 {
-    const std::string name(program.name);
-    std::vector<const char*> args{name.c_str()};
-    for (const std::string& option : options) args.push_back(option.c_str());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const Platform platform{.clock = [] { return std::int64_t{1'700'000'000}; },
-                            .locale_encoding = Encoding::utf8,
-                            .stdout_can_clear = true};
-    const int status = run(program, args, in, out, err, platform);
-    return {status, out.str(), err.str()};
+    return testing::run_program(program, options, Encoding::utf8);
 }
 
 void expect_distribution(const Json& json, const Distribution& values)
@@ -492,7 +478,7 @@ void expect_share(const Json& json, const LineStats& line)
 TEST(StatsJson, HoldsEveryFigureAndShareOfTheRace)
 {
     const RaceStats& stats = stats_of(volume1::program, volume1::flix);
-    const RunResult run = run_program(volume1::program, {"--stats", "--race", "flix", "--format", "json"});
+    const testing::RunResult run = run_program(volume1::program, {"--stats", "--race", "flix", "--format", "json"});
     ASSERT_EQ(run.status, exit_ok) << run.err;
     EXPECT_EQ(run.err, "");
     const Json document = Json::parse(run.out);
@@ -562,7 +548,7 @@ TEST(StatsJson, HoldsEveryFigureAndShareOfTheRace)
 
 TEST(StatsJson, WithoutRaceHoldsEveryRaceInMenuOrder)
 {
-    const RunResult run = run_program(volume2::program, {"--stats", "--format", "json"});
+    const testing::RunResult run = run_program(volume2::program, {"--stats", "--format", "json"});
     ASSERT_EQ(run.status, exit_ok) << run.err;
     const Json races = Json::parse(run.out).at("races");
     ASSERT_EQ(races.size(), race_count(volume2::program.menu));
@@ -683,7 +669,7 @@ TEST(StatsText, HistogramsAreBlocksInUtf8AndHashesInCp437)
 
 TEST(StatsText, WithoutRaceTheRacesStandSideBySide)
 {
-    const RunResult run = run_program(volume2::program, {"--stats"});
+    const testing::RunResult run = run_program(volume2::program, {"--stats"});
     ASSERT_EQ(run.status, exit_ok) << run.err;
     const std::vector<std::string> lines = lines_of(run.out);
     std::string names;
