@@ -1,0 +1,11 @@
+#pragma once
+
+namespace hahmot::bench {
+
+/// Register the in-process benchmarks of generation and of each writer, per race.
+void register_sheet_benchmarks();
+
+/// Register the benchmarks of a whole run() of 65,536 sheets, per race and format.
+void register_run_benchmarks();
+
+}  // namespace hahmot::bench

@@ -1,0 +1,2 @@
+/* The start-up yardstick: a C program that only exits. */
+int main(void) { return 0; }

@@ -1,0 +1,45 @@
+#include "races.hpp"
+
+#include "core/menu.hpp"
+#include "volume1/menu_table.hpp"
+#include "volume2/menu_table.hpp"
+
+namespace hahmot::bench {
+
+namespace {
+
+// Benchmark names are ASCII: the only other letters the programs print are
+// ä, ö, Ä and Ö, which become a, o, A and O.
+std::string ascii(std::string_view utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\xC3' && i + 1 < utf8.size()) {
+            switch (utf8[++i]) {
+            case '\xA4': out += 'a'; continue;
+            case '\xB6': out += 'o'; continue;
+            case '\x84': out += 'A'; continue;
+            case '\x96': out += 'O'; continue;
+            default: out += '_'; continue;
+            }
+        }
+        out += static_cast<unsigned char>(utf8[i]) < 0x80 ? utf8[i] : '_';
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<BenchRace> bench_races()
+{
+    std::vector<BenchRace> races;
+    for (const auto& [program, short_name] : {std::pair{&volume1::program, "ag"}, std::pair{&volume2::program, "ho"}}) {
+        for (std::size_t n = 1; n <= race_count(program->menu); ++n) {
+            const RaceProfile& race = nth_race(program->menu, n);
+            races.push_back({program, n, &race, std::string(short_name) + "/" + ascii(race.name)});
+        }
+    }
+    return races;
+}
+
+}  // namespace hahmot::bench

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/program.hpp"
+#include "core/race_profile.hpp"
+
+namespace hahmot::bench {
+
+/// A race of one of the two programs, as the benchmarks name it.
+struct BenchRace {
+    const Program* program;
+    std::size_t number;  // on the program's menu, from 1
+    const RaceProfile* race;
+    std::string name;    // ASCII: "ag/Adeveq", "ho/Zoc"
+};
+
+/// Every race of both programs, in menu order.
+std::vector<BenchRace> bench_races();
+
+}  // namespace hahmot::bench

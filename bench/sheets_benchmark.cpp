@@ -1,0 +1,79 @@
+// Sheets a second, in process: generation alone, and generation with each
+// format's writer into a stream that keeps nothing.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "benchmarks.hpp"
+#include "core/console.hpp"
+#include "core/dice.hpp"
+#include "core/generation.hpp"
+#include "core/json_sheet.hpp"
+#include "core/text_sheet.hpp"
+#include "counting_stream.hpp"
+#include "races.hpp"
+
+namespace hahmot::bench {
+
+namespace {
+
+// The seeds run 0, 1, ... 65535, 0, ... as in a run of --count 65536.
+std::int32_t next_seed(std::int32_t seed) { return (seed + 1) & 0xFFFF; }
+
+void generate(benchmark::State& state, const BenchRace& race)
+{
+    LcgDice dice;
+    std::int32_t seed = 0;
+    for (auto _ : state) {
+        RolledCharacter character = generate_character(*race.race, seed, dice);
+        benchmark::DoNotOptimize(character);
+        seed = next_seed(seed);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void write_sheets(benchmark::State& state, const BenchRace& race, SheetWriter& writer, CountingStream& out)
+{
+    LcgDice dice;
+    std::int32_t seed = 0;
+    writer.begin();
+    for (auto _ : state) {
+        writer.write(generate_character(*race.race, seed, dice));
+        seed = next_seed(seed);
+    }
+    writer.end();
+    out.flush();
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(static_cast<std::int64_t>(out.bytes()));
+}
+
+void text(benchmark::State& state, const BenchRace& race, Encoding encoding)
+{
+    CountingStream out;
+    Console console(out, encoding, false);
+    TextSheetWriter writer(console);
+    write_sheets(state, race, writer, out);
+}
+
+void json(benchmark::State& state, const BenchRace& race)
+{
+    CountingStream out;
+    JsonSheetWriter writer(out, race.program->name, race.program->version, race.program->menu);
+    write_sheets(state, race, writer, out);
+}
+
+}  // namespace
+
+void register_sheet_benchmarks()
+{
+    for (const BenchRace& race : bench_races()) {
+        benchmark::RegisterBenchmark(("Generate/" + race.name).c_str(), generate, race);
+        benchmark::RegisterBenchmark(("Text/" + race.name).c_str(), text, race, Encoding::utf8);
+        benchmark::RegisterBenchmark(("TextCp437/" + race.name).c_str(), text, race, Encoding::cp437);
+        benchmark::RegisterBenchmark(("Json/" + race.name).c_str(), json, race);
+    }
+}
+
+}  // namespace hahmot::bench
