@@ -1,5 +1,5 @@
 # The two commands a newcomer needs: `make run` and `make test`.
-.PHONY: deps run run-ho build test package clean
+.PHONY: deps run run-ho build test bench package clean
 
 # Debian's packages that the build and the tests need (tools/install-deps).
 deps:
@@ -15,10 +15,20 @@ run: build
 run-ho: build
 	./build/release/hahmot-ho
 
-# Every test, in the release build with g++ and under the sanitizers with clang++.
+# Every test, in the release build with g++ and under the sanitizers with clang++;
+# then the benchmarks are built and run once, briefly, to check that they work.
 test: deps
 	cmake --workflow --preset release
 	cmake --workflow --preset sanitize
+	cmake --workflow --preset bench
+
+# Sheets a second in process, 65,536 sheets into a pipe, and start-up.
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench
+	./build/bench/bench/hahmot_benchmarks
+	bench/count.sh build/bench
+	bench/startup.sh build/bench
 
 # The Debian package, build/package/hahmot_VERSION_ARCH.deb.
 package: deps
