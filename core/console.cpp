@@ -56,6 +56,12 @@ void Console::put_text(std::string_view utf8)
     }
 }
 
+void Console::put_lines(std::string_view utf8)
+{
+    put_text(utf8);
+    if (flushes_lines_) out_.flush();
+}
+
 void Console::put_int(std::int16_t value) { put_long(value); }
 
 void Console::put_long(std::int32_t value)

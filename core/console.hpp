@@ -25,6 +25,8 @@ public:
 
     /// Write a text unchanged but for the encoding of ä, ö, Ä and Ö.
     void put_text(std::string_view utf8);
+    /// Write whole lines as put_text does; on a terminal, make them visible.
+    void put_lines(std::string_view utf8);
     /// Write a signed 16-bit value in decimal, with no padding.
     void put_int(std::int16_t value);
     /// Write a signed 32-bit value in decimal, with no padding.

@@ -1,13 +1,62 @@
 #include "text_sheet.hpp"
 
-#include <sstream>
+#include <algorithm>
+#include <charconv>
 #include <string_view>
 
 namespace hahmot {
 
 namespace {
 
-void print_cell(const Cell& cell, const Character& c, Console& out)
+// A sheet's text, built in place at the end of a string and handed to the
+// console whole: a sheet has a hundred fields, and a write to the stream, or
+// even std::string::append, costs more than copying the few bytes of one.
+class SheetText {
+public:
+    explicit SheetText(std::string& text) : text_(text) { grow(typical_sheet); }
+    SheetText(const SheetText&) = delete;
+    SheetText& operator=(const SheetText&) = delete;
+    ~SheetText() { text_.resize(used()); }
+
+    void put_text(std::string_view utf8)
+    {
+        make_room(utf8.size());
+        at_ = std::copy(utf8.begin(), utf8.end(), at_);
+    }
+    void put_int(std::int16_t value) { put_long(value); }
+    void put_long(std::int32_t value)
+    {
+        constexpr std::size_t longest = 11;  // "-2147483648"
+        make_room(longest);
+        at_ = std::to_chars(at_, at_ + longest, value).ptr;
+    }
+    void end_line() { put_text("\n"); }
+
+private:
+    static constexpr std::size_t typical_sheet = 1024;
+
+    std::size_t used() const { return static_cast<std::size_t>(at_ - text_.data()); }
+    void make_room(std::size_t bytes)
+    {
+        if (static_cast<std::size_t>(end_ - at_) < bytes) grow(bytes);
+    }
+    // The string's size is the room to write in; the destructor cuts it to
+    // what was written. Out of line, so that the writes stay small enough
+    // to be inlined.
+    [[gnu::noinline]] void grow(std::size_t bytes)
+    {
+        const std::size_t used = at_ == nullptr ? text_.size() : this->used();
+        text_.resize(std::max(2 * text_.size(), used + bytes));
+        at_ = text_.data() + used;
+        end_ = text_.data() + text_.size();
+    }
+
+    std::string& text_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+};
+
+void print_cell(const Cell& cell, const Character& c, SheetText& out)
 {
     for (const CellItem& item : cell) {
         switch (item.kind) {
@@ -21,7 +70,7 @@ void print_cell(const Cell& cell, const Character& c, Console& out)
 
 // An element row up to the tab before its right-hand column.
 void print_element_row(std::string_view label, std::int16_t value, std::size_t element, const Character& c,
-                       Console& out)
+                       SheetText& out)
 {
     out.put_text(label);
     out.put_int(value);
@@ -34,17 +83,17 @@ void print_element_row(std::string_view label, std::int16_t value, std::size_t e
 
 // A hit-location row up to its right-hand column.
 void print_location_row(std::string_view label, std::int16_t value, const Cell& cell, const Character& c,
-                        Console& out)
+                        SheetText& out)
 {
     out.put_text(label);
     out.put_int(value);
     print_cell(cell, c, out);
 }
 
-}  // namespace
-
-void write_text_sheet(const RolledCharacter& r, Console& out)
+// Add a character's sheet to the end of text.
+void append_sheet(const RolledCharacter& r, std::string& text)
 {
+    SheetText out(text);
     const RaceProfile& race = *r.race;
     const Character& c = r.record;
     const LocationCells& cells = race.cells;
@@ -150,22 +199,24 @@ void write_text_sheet(const RolledCharacter& r, Console& out)
     out.end_line();
 }
 
-void TextSheetWriter::write(const RolledCharacter& character)
-{
-    if (!first_) {
-        out_.put_text("\f");
-        out_.end_line();
-    }
-    first_ = false;
-    write_text_sheet(character, out_);
-}
+}  // namespace
+
+void write_text_sheet(const RolledCharacter& character, Console& out) { out.put_lines(text_sheet(character)); }
 
 std::string text_sheet(const RolledCharacter& character)
 {
-    std::ostringstream text;
-    Console console(text, Encoding::utf8, false);
-    write_text_sheet(character, console);
-    return text.str();
+    std::string text;
+    append_sheet(character, text);
+    return text;
+}
+
+void TextSheetWriter::write(const RolledCharacter& character)
+{
+    text_.clear();
+    if (!first_) text_ += "\f\n";
+    first_ = false;
+    append_sheet(character, text_);
+    out_.put_lines(text_);
 }
 
 }  // namespace hahmot

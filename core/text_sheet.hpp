@@ -26,6 +26,7 @@ public:
 private:
     Console& out_;
     bool first_ = true;
+    std::string text_;  // the sheet being written, kept for the next one's room
 };
 
 }  // namespace hahmot
