@@ -32,6 +32,15 @@ private:
             return sputc(traits_type::to_char_type(ch));
         }
 
+        // As a file stream does, a write of 1 KiB or more bypasses the buffer.
+        std::streamsize xsputn(const char* text, std::streamsize size) override
+        {
+            if (size < 1024) return std::streambuf::xsputn(text, size);
+            empty();
+            emptied_ += static_cast<std::uint64_t>(size);
+            return size;
+        }
+
         int sync() override
         {
             empty();

@@ -39,6 +39,8 @@ public:
     void clear_screen();
     /// How the console writes ä, ö, Ä and Ö, and so which characters it can show.
     Encoding encoding() const { return encoding_; }
+    /// Whether every line end is made visible at once, as on a terminal.
+    bool flushes_lines() const { return flushes_lines_; }
 
 private:
     std::ostream& out_;

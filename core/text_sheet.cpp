@@ -8,6 +8,11 @@ namespace hahmot {
 
 namespace {
 
+// Sheets are written in batches of this much: a pipe holds 64 KiB, and
+// 65,536 sheets passed through one in 8 KiB writes, as the stream makes
+// them, take twice as long as in writes of 64 KiB.
+constexpr std::size_t batch_bytes = 64 * 1024;
+
 // A sheet's text, built in place at the end of a string and handed to the
 // console whole: a sheet has a hundred fields, and a write to the stream, or
 // even std::string::append, costs more than copying the few bytes of one.
@@ -46,7 +51,7 @@ private:
     [[gnu::noinline]] void grow(std::size_t bytes)
     {
         const std::size_t used = at_ == nullptr ? text_.size() : this->used();
-        text_.resize(std::max(2 * text_.size(), used + bytes));
+        text_.resize(used + std::max(bytes, typical_sheet));
         at_ = text_.data() + used;
         end_ = text_.data() + text_.size();
     }
@@ -212,11 +217,19 @@ std::string text_sheet(const RolledCharacter& character)
 
 void TextSheetWriter::write(const RolledCharacter& character)
 {
-    text_.clear();
     if (!first_) text_ += "\f\n";
     first_ = false;
     append_sheet(character, text_);
+    // On a terminal each sheet is shown as soon as it is made.
+    if (text_.size() >= batch_bytes || out_.flushes_lines()) write_batch();
+}
+
+void TextSheetWriter::end() { write_batch(); }
+
+void TextSheetWriter::write_batch()
+{
     out_.put_lines(text_);
+    text_.clear();
 }
 
 }  // namespace hahmot

@@ -17,16 +17,20 @@ std::string text_sheet(const RolledCharacter& character);
 
 /// Text sheets one after another, each but the first after a line holding
 /// only a form feed, so that a printer starts each on a page of its own.
+/// Into a pipe or file they are written in batches; end() writes the last.
 class TextSheetWriter final : public SheetWriter {
 public:
     explicit TextSheetWriter(Console& out) : out_(out) {}
 
     void write(const RolledCharacter& character) override;
+    void end() override;
 
 private:
+    void write_batch();
+
     Console& out_;
     bool first_ = true;
-    std::string text_;  // the sheet being written, kept for the next one's room
+    std::string text_;  // the sheets not yet written
 };
 
 }  // namespace hahmot
