@@ -1,5 +1,7 @@
 // Whole runs of the program, as `--seed 1 --count 65536 --race N --format F`
 // into a stream that keeps nothing: parsing, generation, writing, flushing.
+// Text for every race; JSON, whose run takes seconds, for the first race of
+// each program (the sheet benchmarks have JSON for every race).
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "benchmarks.hpp"
 #include "core/program.hpp"
@@ -41,15 +44,20 @@ void whole_run(benchmark::State& state, const BenchRace& race, const std::string
     state.SetBytesProcessed(static_cast<std::int64_t>(out.bytes()));
 }
 
+void register_run(const BenchRace& race, const std::string& format)
+{
+    benchmark::RegisterBenchmark(("Run/" + format + "/" + race.name).c_str(), whole_run, race, format)
+        ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 void register_run_benchmarks()
 {
-    for (const std::string format : {"text", "json"}) {
-        for (const BenchRace& race : bench_races()) {
-            benchmark::RegisterBenchmark(("Run/" + format + "/" + race.name).c_str(), whole_run, race, format)
-                ->Unit(benchmark::kMillisecond);
-        }
+    const std::vector<BenchRace> races = bench_races();
+    for (const BenchRace& race : races) register_run(race, "text");
+    for (const BenchRace& race : races) {
+        if (race.number == 1) register_run(race, "json");
     }
 }
 

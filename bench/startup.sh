@@ -11,7 +11,7 @@ set -euo pipefail
 
 build=${1:-build/bench}
 warmup=100 runs=2000
-[ "${BENCH_QUICK:-}" = 1 ] && warmup=0 runs=5
+[ "${BENCH_QUICK:-}" = 1 ] && warmup=2 runs=5
 export LC_ALL=C.UTF-8
 
 csv=$(mktemp)
@@ -22,13 +22,13 @@ print_line="$build/bench/print_line"
 hyperfine -N --output=pipe --style basic --warmup "$warmup" --runs "$runs" --export-csv "$csv" \
   "$exit_only" "$print_line" "$build/hahmot-ag --seed 1 --race 1" "$build/hahmot-ho --seed 1 --race 1"
 
-# Columns: command,mean,stddev,median,user,system,min,max, in seconds.
+# Columns: command,mean,stddev,median,user,system,min,max, in seconds. On a
+# busy machine the fastest runs are the steadier figure, so both are shown.
 echo
-echo "Start-up: medians of $runs runs of hyperfine -N --output=pipe; $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
-awk -F, 'NR == 2 { exit_only = $4 } NR == 3 { line = $4 } NR > 1 {
+echo "Start-up, $runs runs each of hyperfine -N --output=pipe; $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
+awk -F, 'NR == 2 { exit_median = $4; exit_min = $7 } NR == 3 { line_median = $4; line_min = $7 } NR > 1 {
     n = split($1, path, "/"); name = path[n]
-    printf "%-32s median %.3f ms (min %.3f)", name, $4 * 1000, $7 * 1000
-    if (NR > 3) printf ": %.2f times the C++ line printer, %.2f times the C exit-only", $4 / line, $4 / exit_only
-    else if (NR == 3) printf ": %.2f times the C exit-only", $4 / exit_only
-    printf "\n"
+    printf "%-30s median %.3f ms, fastest %.3f ms\n", name, $4 * 1000, $7 * 1000
+    if (NR > 3) printf "    %.2f times the C++ line printer (fastest runs: %.2f)\n", $4 / line_median, $7 / line_min
+    if (NR > 2) printf "    %.2f times the C exit-only (fastest runs: %.2f)\n", $4 / exit_median, $7 / exit_min
 }' "$csv"
