@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # 65,536 sheets of a race into a pipe, timed with hyperfine: whole runs of the
 # built program, its output read through a pipe as a pager or a print spooler
-# reads it. Text for every race of both programs; JSON for the first race of
-# each (every race with BENCH_ALL=1: a JSON run takes seconds). Ends with a
-# line a command: the time of a sheet, and of 65,536 against the target of
-# 65 ms for a race's text sheets.
+# reads it. Text for every race of both programs; JSON and HTML for the first
+# race of each (every race with BENCH_ALL=1: such a run takes seconds). Ends
+# with a line a command: the time of a sheet, and for text the time of 65,536
+# against the target of 65 ms.
 #
 # Usage: bench/count.sh [BUILD_DIR]     (default build/bench)
 # BENCH_QUICK=1: 1,024 sheets of the first race of each program, two runs;
@@ -56,6 +56,7 @@ measure() {
 
 measure text "$runs" "$races"
 measure json "$slow_runs" "$slow_races"
+measure html "$slow_runs" "$slow_races"
 echo
 echo "Into a pipe: medians of hyperfine -N --output=pipe; $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
 cat "$summary"

@@ -1,7 +1,7 @@
 // Whole runs of the program, as `--seed 1 --count 65536 --race N --format F`
 // into a stream that keeps nothing: parsing, generation, writing, flushing.
-// Text for every race; JSON, whose run takes seconds, for the first race of
-// each program (the sheet benchmarks have JSON for every race).
+// Text for every race; JSON and HTML, whose runs take seconds, for the first
+// race of each program (the sheet benchmarks have them for every race).
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +57,10 @@ void register_run_benchmarks()
     const std::vector<BenchRace> races = bench_races();
     for (const BenchRace& race : races) register_run(race, "text");
     for (const BenchRace& race : races) {
-        if (race.number == 1) register_run(race, "json");
+        if (race.number == 1) {
+            register_run(race, "json");
+            register_run(race, "html");
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/console.hpp"
 #include "core/dice.hpp"
 #include "core/generation.hpp"
+#include "core/html_sheet.hpp"
 #include "core/json_sheet.hpp"
 #include "core/text_sheet.hpp"
 #include "counting_stream.hpp"
@@ -64,6 +65,13 @@ void json(benchmark::State& state, const BenchRace& race)
     write_sheets(state, race, writer, out);
 }
 
+void html(benchmark::State& state, const BenchRace& race)
+{
+    CountingStream out;
+    HtmlSheetWriter writer(out, race.program->name, race.program->version, race.program->menu);
+    write_sheets(state, race, writer, out);
+}
+
 }  // namespace
 
 void register_sheet_benchmarks()
@@ -73,6 +81,7 @@ void register_sheet_benchmarks()
         benchmark::RegisterBenchmark(("Text/" + race.name).c_str(), text, race, Encoding::utf8);
         benchmark::RegisterBenchmark(("TextCp437/" + race.name).c_str(), text, race, Encoding::cp437);
         benchmark::RegisterBenchmark(("Json/" + race.name).c_str(), json, race);
+        benchmark::RegisterBenchmark(("Html/" + race.name).c_str(), html, race);
     }
 }
 
