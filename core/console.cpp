@@ -31,18 +31,21 @@ constexpr std::string_view clear_sequence = "\x1b[H\x1b[2J";
 std::string encode(std::string_view utf8, Encoding encoding)
 {
     if (encoding == Encoding::utf8) return std::string(utf8);
+    // Copied a run at a time between the letters: a batch of sheets has a
+    // few letters in every thousand bytes.
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] == '\xC3' && i + 1 < utf8.size()) {
-            if (char byte = cp437_byte(static_cast<unsigned char>(utf8[i + 1]))) {
-                out += byte;
-                ++i;
-                continue;
-            }
-        }
-        out += utf8[i];
+    std::size_t copied = 0;  // utf8's bytes before this are in out
+    for (std::size_t at = utf8.find('\xC3'); at != std::string_view::npos && at + 1 < utf8.size();
+         at = utf8.find('\xC3', at + 1)) {
+        const char byte = cp437_byte(static_cast<unsigned char>(utf8[at + 1]));
+        if (byte == 0) continue;
+        out.append(utf8.substr(copied, at - copied));
+        out += byte;
+        copied = at + 2;
+        ++at;
     }
+    out.append(utf8.substr(copied));
     return out;
 }
 

@@ -67,6 +67,9 @@ TEST(Texts, EncodingMapsTheFourLettersAndNothingElse)
     EXPECT_EQ(encode("äöÄÖ", Encoding::cp437), "\x84\x94\x8E\x99");
     EXPECT_EQ(encode("äöÄÖ", Encoding::utf8), "äöÄÖ");
     EXPECT_EQ(encode("Vä/To%\t: 9\n", Encoding::cp437), "V\x84/To%\t: 9\n");
+    // Other letters of the same lead byte, and a lead byte alone, stay as they are.
+    EXPECT_EQ(encode("å é ä", Encoding::cp437), "å é \x84");
+    EXPECT_EQ(encode("\xC3\xC3\xA4\xC3", Encoding::cp437), "\xC3\x84\xC3");
 }
 
 TEST(Texts, MenusThanksAndGoodbyeHoldOnlyTheFourLetters)
