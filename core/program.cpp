@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "generation.hpp"
+#include "hit_locations.hpp"
 #include "html_sheet.hpp"
 #include "json_sheet.hpp"
 #include "options.hpp"
@@ -42,10 +43,11 @@ void write_characters(const RaceProfile& race, const Options& options, const Clo
 {
     const std::int64_t start = options.seed ? std::int64_t{*options.seed} : clock();
     LcgDice dice;
+    const HitLocationList layout = hit_location_layout(race.cells);
     writer.begin();
     for (std::uint32_t n = 0; n < options.count; ++n) {
         const std::int64_t reading = options.seed ? (start + n) % 65536 : start + n;
-        writer.write(generate_character(race, static_cast<std::int32_t>(reading), dice));
+        writer.write(generate_character(race, layout, static_cast<std::int32_t>(reading), dice));
     }
     writer.end();
 }
