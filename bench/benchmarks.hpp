@@ -8,4 +8,7 @@ void register_sheet_benchmarks();
 /// Register the benchmarks of a whole run() of 65,536 sheets, per race and format.
 void register_run_benchmarks();
 
+/// Register the benchmarks of --stats, of each race and of every race of a program.
+void register_stats_benchmarks();
+
 }  // namespace hahmot::bench

@@ -58,5 +58,6 @@ measure text "$runs" "$races"
 measure json "$slow_runs" "$slow_races"
 measure html "$slow_runs" "$slow_races"
 echo
-echo "Into a pipe: medians of hyperfine -N --output=pipe; $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
+cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')
+echo "Into a pipe: medians of hyperfine -N --output=pipe; $(nproc) cores, $cpu"
 cat "$summary"

@@ -1,5 +1,7 @@
 #include "races.hpp"
 
+#include <utility>
+
 #include "core/menu.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
@@ -33,10 +35,11 @@ std::string ascii(std::string_view utf8)
 std::vector<BenchRace> bench_races()
 {
     std::vector<BenchRace> races;
-    for (const auto& [program, short_name] : {std::pair{&volume1::program, "ag"}, std::pair{&volume2::program, "ho"}}) {
+    const std::pair<const Program*, const char*> programs[] = {{&volume1::program, "ag"}, {&volume2::program, "ho"}};
+    for (const auto& [program, short_name] : programs) {
         for (std::size_t n = 1; n <= race_count(program->menu); ++n) {
             const RaceProfile& race = nth_race(program->menu, n);
-            races.push_back({program, n, &race, std::string(short_name) + "/" + ascii(race.name)});
+            races.push_back({program, short_name, n, &race, std::string(short_name) + "/" + ascii(race.name)});
         }
     }
     return races;

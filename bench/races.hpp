@@ -13,9 +13,10 @@ namespace hahmot::bench {
 /// A race of one of the two programs, as the benchmarks name it.
 struct BenchRace {
     const Program* program;
-    std::size_t number;  // on the program's menu, from 1
+    std::string program_name;  // "ag" or "ho"
+    std::size_t number;        // on the program's menu, from 1
     const RaceProfile* race;
-    std::string name;    // ASCII: "ag/Adeveq", "ho/Zoc"
+    std::string name;          // ASCII: "ag/Adeveq", "ho/Zoc"
 };
 
 /// Every race of both programs, in menu order.

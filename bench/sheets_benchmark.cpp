@@ -1,5 +1,6 @@
 // Sheets a second, in process: generation alone, and generation with each
-// format's writer into a stream that keeps nothing.
+// format's writer into a stream that keeps nothing; as in a run, the race's
+// hit locations are laid out once.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "core/console.hpp"
 #include "core/dice.hpp"
 #include "core/generation.hpp"
+#include "core/hit_locations.hpp"
 #include "core/html_sheet.hpp"
 #include "core/json_sheet.hpp"
 #include "core/text_sheet.hpp"
@@ -26,9 +28,10 @@ std::int32_t next_seed(std::int32_t seed) { return (seed + 1) & 0xFFFF; }
 void generate(benchmark::State& state, const BenchRace& race)
 {
     LcgDice dice;
+    const HitLocationList layout = hit_location_layout(race.race->cells);
     std::int32_t seed = 0;
     for (auto _ : state) {
-        RolledCharacter character = generate_character(*race.race, seed, dice);
+        RolledCharacter character = generate_character(*race.race, layout, seed, dice);
         benchmark::DoNotOptimize(character);
         seed = next_seed(seed);
     }
@@ -38,10 +41,11 @@ void generate(benchmark::State& state, const BenchRace& race)
 void write_sheets(benchmark::State& state, const BenchRace& race, SheetWriter& writer, CountingStream& out)
 {
     LcgDice dice;
+    const HitLocationList layout = hit_location_layout(race.race->cells);
     std::int32_t seed = 0;
     writer.begin();
     for (auto _ : state) {
-        writer.write(generate_character(*race.race, seed, dice));
+        writer.write(generate_character(*race.race, layout, seed, dice));
         seed = next_seed(seed);
     }
     writer.end();

@@ -25,7 +25,8 @@ hyperfine -N --output=pipe --style basic --warmup "$warmup" --runs "$runs" --exp
 # Columns: command,mean,stddev,median,user,system,min,max, in seconds. On a
 # busy machine the fastest runs are the steadier figure, so both are shown.
 echo
-echo "Start-up, $runs runs each of hyperfine -N --output=pipe; $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
+cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')
+echo "Start-up, $runs runs each of hyperfine -N --output=pipe; $(nproc) cores, $cpu"
 awk -F, 'NR == 2 { exit_median = $4; exit_min = $7 } NR == 3 { line_median = $4; line_min = $7 } NR > 1 {
     n = split($1, path, "/"); name = path[n]
     printf "%-30s median %.3f ms, fastest %.3f ms\n", name, $4 * 1000, $7 * 1000
