@@ -8,10 +8,11 @@ namespace hahmot {
 
 namespace {
 
-// Sheets are written in batches of this much: a pipe holds 64 KiB, and
-// 65,536 sheets passed through one in 8 KiB writes, as the stream makes
-// them, take twice as long as in writes of 64 KiB.
-constexpr std::size_t batch_bytes = 64 * 1024;
+// Sheets are written in batches of this much. 65,536 sheets passed through
+// a pipe in 8 KiB writes, as the stream makes them, take twice as long as in
+// larger writes; and half of the 64 KiB a pipe holds lets the reader empty
+// one batch while the next is made.
+constexpr std::size_t batch_bytes = 32 * 1024;
 
 // A sheet's text, built in place at the end of a string and handed to the
 // console whole: a sheet has a hundred fields, and a write to the stream, or
