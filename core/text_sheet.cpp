@@ -14,15 +14,20 @@ namespace {
 // one batch while the next is made.
 constexpr std::size_t batch_bytes = 32 * 1024;
 
-// A sheet's text, built in place at the end of a string and handed to the
-// console whole: a sheet has a hundred fields, and a write to the stream, or
-// even std::string::append, costs more than copying the few bytes of one.
+// A sheet's text, built in place in a string and handed to the console
+// whole: a sheet has a hundred fields, and a write to the stream, or even
+// std::string::append, costs more than copying the few bytes of one. The
+// string's size is the room to write in, kept from sheet to sheet.
 class SheetText {
 public:
-    explicit SheetText(std::string& text) : text_(text) { grow(typical_sheet); }
-    SheetText(const SheetText&) = delete;
-    SheetText& operator=(const SheetText&) = delete;
-    ~SheetText() { text_.resize(used()); }
+    /// Write into text after its first used bytes.
+    SheetText(std::string& text, std::size_t used)
+        : text_(text), at_(text.data() + used), end_(text.data() + text.size())
+    {
+    }
+
+    /// The bytes of the string written so far.
+    std::size_t used() const { return static_cast<std::size_t>(at_ - text_.data()); }
 
     void put_text(std::string_view utf8)
     {
@@ -41,25 +46,22 @@ public:
 private:
     static constexpr std::size_t typical_sheet = 1024;
 
-    std::size_t used() const { return static_cast<std::size_t>(at_ - text_.data()); }
     void make_room(std::size_t bytes)
     {
         if (static_cast<std::size_t>(end_ - at_) < bytes) grow(bytes);
     }
-    // The string's size is the room to write in; the destructor cuts it to
-    // what was written. Out of line, so that the writes stay small enough
-    // to be inlined.
+    // Out of line, so that the writes stay small enough to be inlined.
     [[gnu::noinline]] void grow(std::size_t bytes)
     {
-        const std::size_t used = at_ == nullptr ? text_.size() : this->used();
-        text_.resize(used + std::max(bytes, typical_sheet));
+        const std::size_t used = this->used();
+        text_.resize(std::max(2 * text_.size(), used + bytes + typical_sheet));
         at_ = text_.data() + used;
         end_ = text_.data() + text_.size();
     }
 
     std::string& text_;
-    char* at_ = nullptr;
-    char* end_ = nullptr;
+    char* at_;
+    char* end_;
 };
 
 void print_cell(const Cell& cell, const Character& c, SheetText& out)
@@ -96,10 +98,9 @@ void print_location_row(std::string_view label, std::int16_t value, const Cell& 
     print_cell(cell, c, out);
 }
 
-// Add a character's sheet to the end of text.
-void append_sheet(const RolledCharacter& r, std::string& text)
+// Write a character's sheet, the reference form of every format.
+void append_sheet(const RolledCharacter& r, SheetText& out)
 {
-    SheetText out(text);
     const RaceProfile& race = *r.race;
     const Character& c = r.record;
     const LocationCells& cells = race.cells;
@@ -212,25 +213,29 @@ void write_text_sheet(const RolledCharacter& character, Console& out) { out.put_
 std::string text_sheet(const RolledCharacter& character)
 {
     std::string text;
-    append_sheet(character, text);
+    SheetText out(text, 0);
+    append_sheet(character, out);
+    text.resize(out.used());
     return text;
 }
 
 void TextSheetWriter::write(const RolledCharacter& character)
 {
-    if (!first_) text_ += "\f\n";
+    SheetText out(text_, used_);
+    if (!first_) out.put_text("\f\n");
     first_ = false;
-    append_sheet(character, text_);
+    append_sheet(character, out);
+    used_ = out.used();
     // On a terminal each sheet is shown as soon as it is made.
-    if (text_.size() >= batch_bytes || out_.flushes_lines()) write_batch();
+    if (used_ >= batch_bytes || out_.flushes_lines()) write_batch();
 }
 
 void TextSheetWriter::end() { write_batch(); }
 
 void TextSheetWriter::write_batch()
 {
-    out_.put_lines(text_);
-    text_.clear();
+    out_.put_lines(std::string_view(text_.data(), used_));
+    used_ = 0;
 }
 
 }  // namespace hahmot

@@ -30,7 +30,8 @@ private:
 
     Console& out_;
     bool first_ = true;
-    std::string text_;  // the sheets not yet written
+    std::string text_;      // the sheets not yet written, then room for more
+    std::size_t used_ = 0;  // the bytes of text_ not yet written
 };
 
 }  // namespace hahmot
