@@ -1,0 +1,150 @@
+// Any argument vector: the first byte picks the program (lowest bit) and its
+// standard input (next bit: none, or "1\n"); the rest, split at NUL bytes, is
+// the arguments after the program's name. Every run is either a usage error
+// (status 2, nothing on standard output, a line naming the program and the
+// usage line on standard error) or a valid run (status 0 or 1, output, no
+// error), and a second run with the same arguments gives the same result.
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_run.hpp"
+
+namespace {
+
+using namespace hahmot;
+using hahmot::fuzzing::check;
+
+constexpr std::size_t max_arguments = 32;
+constexpr std::size_t max_argument_size = 64;
+// --count above this is rewritten to it, so that no run rolls thousands of sheets.
+constexpr long max_count = 64;
+
+struct LongOption {
+    std::string_view name;
+    bool takes_value;
+};
+
+// The options as getopt_long sees them, to find which one an argument names.
+constexpr LongOption long_options[] = {
+    {"seed", true},     {"race", true},  {"count", true}, {"format", true},
+    {"encoding", true}, {"stats", false}, {"help", false}, {"version", false},
+};
+
+// The option that "--name" names, as getopt_long matches it: exactly, or as the
+// unique option it abbreviates; nullptr when none or ambiguous.
+const LongOption* named_option(std::string_view name)
+{
+    const LongOption* found = nullptr;
+    for (const LongOption& option : long_options) {
+        if (option.name == name) return &option;
+        if (!option.name.starts_with(name)) continue;
+        if (found != nullptr) return nullptr;
+        found = &option;
+    }
+    return found;
+}
+
+// A count that parses as the program parses counts and is above max_count.
+bool too_many(std::string_view value)
+{
+    long count = 0;
+    const char* end = value.data() + value.size();
+    const auto [ptr, ec] = std::from_chars(value.data(), end, count);
+    return !value.empty() && value.front() != '-' && ec == std::errc{} && ptr == end && count > max_count;
+}
+
+struct Bounded {
+    bool stats = false;  // --stats is named
+    bool count_or_seed = false;  // --count or --seed is named
+};
+
+// Rewrites every --count value above max_count to max_count, and says which
+// options are named. Its reading of the arguments only has to be right for
+// valid runs: for one that is a usage error a rewrite changes only the message.
+Bounded bound_counts(std::vector<std::string>& args)
+{
+    Bounded bounded;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string& arg = args[i];
+        if (arg == "--") break;
+        if (!arg.starts_with("--") || arg.size() == 2) continue;
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = std::string_view(arg).substr(2, equals == std::string::npos ? arg.npos : equals - 2);
+        const LongOption* option = named_option(name);
+        if (option == nullptr) continue;
+        bounded.stats = bounded.stats || option->name == "stats";
+        bounded.count_or_seed = bounded.count_or_seed || option->name == "count" || option->name == "seed";
+        if (!option->takes_value) continue;
+        if (equals != std::string::npos) {
+            if (option->name == "count" && too_many(std::string_view(arg).substr(equals + 1))) {
+                arg = arg.substr(0, equals + 1) + std::to_string(max_count);
+            }
+        } else if (i + 1 < args.size()) {
+            ++i;
+            if (option->name == "count" && too_many(args[i])) args[i] = std::to_string(max_count);
+        }
+    }
+    return bounded;
+}
+
+std::string usage_line(const Program& program, const Platform& platform)
+{
+    const fuzzing::Outcome help = fuzzing::run_program(program, {"--help"}, "", platform);
+    check(help.status == exit_ok);
+    return help.out.substr(0, help.out.find('\n') + 1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    const Program& program = fuzzing::program_for(data[0]);
+    const std::string_view input = (data[0] & 2) == 0 ? "" : "1\n";
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    std::vector<std::string> args;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t nul = std::min(bytes.find('\0', pos), bytes.size());
+        args.emplace_back(bytes.substr(pos, nul - pos));
+        pos = nul + 1;
+        if (nul + 1 == bytes.size()) args.emplace_back();
+    }
+    if (args.size() > max_arguments) return 0;
+    for (const std::string& arg : args) {
+        if (arg.size() > max_argument_size) return 0;
+    }
+    // Statistics roll every seed: only runs that name --count or --seed as
+    // well, a usage error, are quick enough to try.
+    const Bounded bounded = bound_counts(args);
+    if (bounded.stats && !bounded.count_or_seed) return 0;
+
+    const Platform platform = fuzzing::pinned(Encoding::utf8);
+    const fuzzing::Outcome outcome = fuzzing::run_program(program, args, input, platform);
+    if (outcome.status == exit_usage) {
+        check(outcome.out.empty());
+        const std::string prefix = std::string(program.name) + ": ";
+        const std::string usage = usage_line(program, platform);
+        const std::string& err = outcome.err;
+        check(err.size() > prefix.size() + 1 + usage.size());
+        check(err.starts_with(prefix) && err.ends_with("\n" + usage));
+        // The message is one line, unless it quotes an argument that holds a line end.
+        const std::string_view message(err.data() + prefix.size(), err.size() - prefix.size() - usage.size() - 1);
+        const bool quotes_line_end = std::any_of(args.begin(), args.end(),
+                                                 [](const std::string& arg) { return arg.find('\n') != arg.npos; });
+        check(quotes_line_end || message.find('\n') == std::string_view::npos);
+    } else {
+        check(outcome.status == exit_ok || (outcome.status == exit_no_character && input.empty()));
+        check(!outcome.out.empty());
+        check(outcome.err.empty());
+    }
+
+    const fuzzing::Outcome again = fuzzing::run_program(program, args, input, platform);
+    check(again.status == outcome.status && again.out == outcome.out && again.err == outcome.err);
+    return 0;
+}

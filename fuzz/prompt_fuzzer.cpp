@@ -1,0 +1,142 @@
+// The menu and its prompt: the first byte picks the program (lowest bit) and
+// the locale's encoding (next bit); the rest is standard input to a run with
+// no options. Whatever the input, the output is the menu one or more times,
+// then one sheet, the thanks screen, the goodbye line or, at end of input, a
+// line end; and it is the outcome a small model of the prompt expects.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_run.hpp"
+
+namespace {
+
+using namespace hahmot;
+using hahmot::fuzzing::check;
+
+// The menu as show_menu prints it, built from the program's own menu data.
+std::string menu_text(const Menu& menu, Encoding encoding)
+{
+    std::string text = std::string(menu.banner) + "\n\nValitse hahmo\n-------------\n";
+    for (const MenuEntry& entry : menu.entries) text += entry.line;
+    text += menu.prompt;
+    return encode(text, encoding);
+}
+
+std::string thanks_text(const Menu& menu, Encoding encoding)
+{
+    std::ostringstream out;
+    Console console(out, encoding, false);
+    menu.show_thanks(console);
+    return out.str();
+}
+
+// The sheet of the n-th race (from 1) as --race and --seed print it, seeded
+// as the menu seeds it: by the pinned clock's low 16 bits.
+std::string race_sheet(const Program& program, std::size_t n, const Platform& platform)
+{
+    const std::string seed = std::to_string(fuzzing::clock_seconds & 0xFFFF);
+    const fuzzing::Outcome sheet = fuzzing::run_program(program, {"--race", std::to_string(n), "--seed", seed}, "", platform);
+    check(sheet.status == exit_ok && sheet.err.empty() && !sheet.out.empty());
+    return sheet.out;
+}
+
+struct Expected {
+    std::size_t menus = 0;
+    std::optional<std::size_t> choice;  // index into the menu's entries; none at end of input
+};
+
+bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r'; }
+
+bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// The prompt as its users see it: blanks are skipped, a signed whole number
+// chooses the entry it numbers (anything else after it stays for the next
+// prompt), and a line that does not start with a number is thrown away.
+Expected expected_session(std::string_view input, std::size_t entries)
+{
+    Expected expected;
+    std::size_t pos = 0;
+    for (;;) {
+        ++expected.menus;
+        while (pos < input.size() && is_blank(input[pos])) ++pos;
+        if (pos == input.size()) return expected;
+        bool negative = false;
+        if (input[pos] == '+' || input[pos] == '-') negative = input[pos++] == '-';
+        if (pos == input.size() || !is_digit(input[pos])) {
+            const std::size_t line_end = input.find('\n', pos);
+            pos = line_end == std::string_view::npos ? input.size() : line_end + 1;
+            continue;
+        }
+        std::size_t value = 0;
+        for (; pos < input.size() && is_digit(input[pos]); ++pos) {
+            value = value * 10 + static_cast<std::size_t>(input[pos] - '0');
+            if (value > entries) value = entries + 1;  // out of range however long the number goes on
+        }
+        if (!negative && value >= 1 && value <= entries) {
+            expected.choice = value - 1;
+            return expected;
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    const Program& program = fuzzing::program_for(data[0]);
+    const Encoding encoding = (data[0] & 2) == 0 ? Encoding::utf8 : Encoding::cp437;
+    const Platform platform = fuzzing::pinned(encoding);
+    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    const fuzzing::Outcome outcome = fuzzing::run_program(program, {}, input, platform);
+    check(outcome.status == exit_ok || outcome.status == exit_no_character);
+    check(outcome.err.empty());
+
+    const Menu& menu = program.menu;
+    const std::string menu_once = menu_text(menu, encoding);
+    std::size_t menus = 0;
+    std::string_view rest = outcome.out;
+    while (rest.starts_with(menu_once)) {
+        rest.remove_prefix(menu_once.size());
+        ++menus;
+    }
+    check(menus >= 1);
+
+    // What follows the menus says what was chosen.
+    std::optional<std::size_t> chosen;
+    if (rest == "\n") {
+        check(outcome.status == exit_no_character);
+    } else {
+        check(outcome.status == exit_ok);
+        std::size_t races_before = 0;
+        for (std::size_t i = 0; i < menu.entries.size() && !chosen; ++i) {
+            const MenuEntry& entry = menu.entries[i];
+            switch (entry.action) {
+            case MenuEntry::Action::race:
+                ++races_before;
+                if (rest.starts_with(encode(entry.race->header_text, encoding))) {
+                    check(rest == race_sheet(program, races_before, platform));
+                    chosen = i;
+                }
+                break;
+            case MenuEntry::Action::thanks:
+                if (rest == thanks_text(menu, encoding)) chosen = i;
+                break;
+            case MenuEntry::Action::quit:
+                if (rest == encode(goodbye_line, encoding)) chosen = i;
+                break;
+            }
+        }
+        check(chosen.has_value());
+    }
+
+    const Expected expected = expected_session(input, menu.entries.size());
+    check(menus == expected.menus);
+    check(chosen == expected.choice);
+    return 0;
+}
