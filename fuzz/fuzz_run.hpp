@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -40,26 +41,25 @@ struct Outcome {
     std::string err;
 };
 
-/// Run a program with these arguments after its name and this standard input.
-inline Outcome run_program(const Program& program, const std::vector<std::string>& options, std::string_view input,
+/// Run a program with these arguments after its name, reading this standard input.
+inline Outcome run_program(const Program& program, const std::vector<std::string>& options, std::istream& in,
                            const Platform& platform)
 {
     const std::string name(program.name);
     std::vector<const char*> args{name.c_str()};
     for (const std::string& option : options) args.push_back(option.c_str());
-    std::istringstream in{std::string(input)};
     std::ostringstream out;
     std::ostringstream err;
     const int status = run(program, args, in, out, err, platform);
     return {status, out.str(), err.str()};
 }
 
-/// How many races the program's menu offers; --race N counts them from 1.
-inline std::size_t race_count(const Program& program)
+/// Run a program with these arguments after its name and this text as standard input.
+inline Outcome run_program(const Program& program, const std::vector<std::string>& options, std::string_view input,
+                           const Platform& platform)
 {
-    std::size_t races = 0;
-    for (const MenuEntry& entry : program.menu.entries) races += entry.action == MenuEntry::Action::race ? 1 : 0;
-    return races;
+    std::istringstream in{std::string(input)};
+    return run_program(program, options, in, platform);
 }
 
 }  // namespace hahmot::fuzzing

@@ -1,8 +1,10 @@
-// One sheet of any race and seed, in either encoding: the first byte picks the
-// program (lowest bit) and the encoding (next bit), the second the race, the
-// next two the seed (low byte first). The sheet holds only the encoding's
-// bytes and its number of lines, and code page 437 differs from UTF-8 only in
-// the four letters it encodes.
+// One sheet of any race and seed, in any encoding and format: the first byte
+// picks the program (lowest bit), the encoding (next bit) and the format (the
+// two bits above: text, json, or text again), the second the race, the next
+// two the seed (low byte first). A text sheet holds only the encoding's bytes
+// and its number of lines, and code page 437 differs from UTF-8 only in the
+// four letters; a JSON document parses, is the same in either encoding and
+// holds the UTF-8 text sheet.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -10,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "fuzz/fuzz_run.hpp"
 
@@ -22,6 +26,8 @@ using hahmot::fuzzing::check;
 constexpr std::size_t sheet_rows = 18;
 // At most a line for a random feature, one for natural armour and a blank one.
 constexpr std::size_t max_notice_lines = 3;
+
+constexpr std::array<std::string_view, 4> formats{"text", "json", "text", "text"};
 
 // Whether every byte is printable ASCII, a tab, a line end or one of the four
 // letters as the encoding writes them.
@@ -41,34 +47,49 @@ bool only_encoding_bytes(std::string_view text, Encoding encoding)
     return true;
 }
 
-const RaceProfile& nth_race(const Program& program, std::size_t n)
-{
-    for (const MenuEntry& entry : program.menu.entries) {
-        if (entry.action == MenuEntry::Action::race && --n == 0) return *entry.race;
-    }
-    __builtin_trap();
-}
+struct Request {
+    const Program& program;
+    std::size_t race;
+    std::uint16_t seed;
+};
 
-fuzzing::Outcome sheet(const Program& program, const std::string& race, const std::string& seed, Encoding encoding,
-                       std::string_view format)
+fuzzing::Outcome sheet(const Request& request, Encoding encoding, std::string_view format)
 {
     const std::string encoding_name = encoding == Encoding::utf8 ? "utf8" : "cp437";
     // The locale's encoding is the other one, so that the option is seen to win.
     const Encoding locale = encoding == Encoding::utf8 ? Encoding::cp437 : Encoding::utf8;
-    std::vector<std::string> options{"--race", race, "--seed", seed, "--encoding", encoding_name};
-    if (format != "text") options.insert(options.end(), {"--format", std::string(format)});
-    return fuzzing::run_program(program, options, "", fuzzing::pinned(locale));
+    const fuzzing::Outcome outcome = fuzzing::run_program(
+        request.program,
+        {"--race", std::to_string(request.race), "--seed", std::to_string(request.seed), "--encoding", encoding_name,
+         "--format", std::string(format)},
+        "", fuzzing::pinned(locale));
+    check(outcome.status == exit_ok && outcome.err.empty());
+    return outcome;
 }
 
-void check_text(const Program& program, std::size_t race, const std::string& text, Encoding encoding)
+void check_text(const Request& request, const std::string& text, Encoding encoding)
 {
     check(only_encoding_bytes(text, encoding));
     check(text.ends_with('\n'));
-    const std::string_view header = nth_race(program, race).header_text;
+    const std::string_view header = nth_race(request.program.menu, request.race).header_text;
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     const auto header_lines = static_cast<std::size_t>(std::count(header.begin(), header.end(), '\n'));
     check(lines >= header_lines + sheet_rows && lines <= header_lines + max_notice_lines + sheet_rows);
     check(text.starts_with(encode(header, encoding)));
+    if (encoding != Encoding::utf8) check(encode(sheet(request, Encoding::utf8, "text").out, encoding) == text);
+}
+
+void check_json(const Request& request, const std::string& document, Encoding encoding)
+{
+    if (encoding != Encoding::utf8) check(sheet(request, Encoding::utf8, "json").out == document);
+    const nlohmann::json json = nlohmann::json::parse(document, nullptr, false);
+    check(!json.is_discarded());
+    const nlohmann::json& characters = json["characters"];
+    check(characters.is_array() && characters.size() == 1);
+    const nlohmann::json& character = characters[0];
+    check(character["race"] == nth_race(request.program.menu, request.race).name);
+    check(character["race_number"] == request.race && character["seed"] == request.seed);
+    check(character["sheet"] == sheet(request, Encoding::utf8, "text").out);
 }
 
 }  // namespace
@@ -78,15 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<std::uint8_t, 4> bytes{};
     std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
     const Program& program = fuzzing::program_for(bytes[0]);
+    const Request request{
+        .program = program,
+        .race = bytes[1] % race_count(program.menu) + 1,
+        .seed = static_cast<std::uint16_t>(bytes[2] | bytes[3] << 8),
+    };
     const Encoding encoding = (bytes[0] & 2) == 0 ? Encoding::utf8 : Encoding::cp437;
-    const std::size_t race_number = bytes[1] % fuzzing::race_count(program) + 1;
-    const std::string race = std::to_string(race_number);
-    const std::string seed = std::to_string(bytes[2] | bytes[3] << 8);
+    const std::string_view format = formats[(bytes[0] >> 2) & 3];
 
-    const fuzzing::Outcome text = sheet(program, race, seed, encoding, "text");
-    check(text.status == exit_ok && text.err.empty());
-    check_text(program, race_number, text.out, encoding);
-    const fuzzing::Outcome utf8 = encoding == Encoding::utf8 ? text : sheet(program, race, seed, Encoding::utf8, "text");
-    check(utf8.status == exit_ok && encode(utf8.out, encoding) == text.out);
+    const fuzzing::Outcome outcome = sheet(request, encoding, format);
+    if (format == "text") check_text(request, outcome.out, encoding);
+    if (format == "json") check_json(request, outcome.out, encoding);
     return 0;
 }

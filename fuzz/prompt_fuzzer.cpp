@@ -1,14 +1,20 @@
-// The menu and its prompt: the first byte picks the program (lowest bit) and
-// the locale's encoding (next bit); the rest is standard input to a run with
+// The menu and its prompt: the first byte picks the program (lowest bit), the
+// locale's encoding (next bit) and whether reading past the end of the input
+// ends it or fails (the bit above); the rest is standard input to a run with
 // no options. Whatever the input, the output is the menu one or more times,
-// then one sheet, the thanks screen, the goodbye line or, at end of input, a
-// line end; and it is the outcome a small model of the prompt expects.
+// then one sheet, the thanks screen, the goodbye line or, where the input ran
+// out, a line end; and it is the outcome a small model of the prompt expects.
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <ios>
+#include <istream>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "fuzz/fuzz_run.hpp"
 
@@ -44,6 +50,23 @@ std::string race_sheet(const Program& program, std::size_t n, const Platform& pl
     return sheet.out;
 }
 
+// Input whose every read past its end fails, as a file buffer's does when read() fails.
+class FailingInput : public std::streambuf {
+public:
+    explicit FailingInput(std::string_view text) : text_(text)
+    {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+    static std::error_code error() { return {EIO, std::system_category()}; }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read", error()); }
+
+private:
+    std::string text_;
+};
+
 struct Expected {
     std::size_t menus = 0;
     std::optional<std::size_t> choice;  // index into the menu's entries; none at end of input
@@ -55,27 +78,31 @@ bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // The prompt as its users see it: blanks are skipped, a signed whole number
 // chooses the entry it numbers (anything else after it stays for the next
-// prompt), and a line that does not start with a number is thrown away.
-Expected expected_session(std::string_view input, std::size_t entries)
+// prompt), and a line that does not start with a number is thrown away. An
+// input that fails ends the run wherever the prompt looks past its end.
+Expected expected_session(std::string_view input, std::size_t entries, bool fails)
 {
     Expected expected;
     std::size_t pos = 0;
+    const auto ran_out = [&] { return pos == input.size(); };
     for (;;) {
         ++expected.menus;
-        while (pos < input.size() && is_blank(input[pos])) ++pos;
-        if (pos == input.size()) return expected;
+        while (!ran_out() && is_blank(input[pos])) ++pos;
+        if (ran_out()) return expected;
         bool negative = false;
         if (input[pos] == '+' || input[pos] == '-') negative = input[pos++] == '-';
-        if (pos == input.size() || !is_digit(input[pos])) {
+        if (ran_out() || !is_digit(input[pos])) {
             const std::size_t line_end = input.find('\n', pos);
+            if (fails && line_end == std::string_view::npos) return expected;
             pos = line_end == std::string_view::npos ? input.size() : line_end + 1;
             continue;
         }
         std::size_t value = 0;
-        for (; pos < input.size() && is_digit(input[pos]); ++pos) {
+        for (; !ran_out() && is_digit(input[pos]); ++pos) {
             value = value * 10 + static_cast<std::size_t>(input[pos] - '0');
             if (value > entries) value = entries + 1;  // out of range however long the number goes on
         }
+        if (fails && ran_out()) return expected;
         if (!negative && value >= 1 && value <= entries) {
             expected.choice = value - 1;
             return expected;
@@ -90,12 +117,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const Program& program = fuzzing::program_for(data[0]);
     const Encoding encoding = (data[0] & 2) == 0 ? Encoding::utf8 : Encoding::cp437;
+    const bool fails = (data[0] & 4) != 0;
     const Platform platform = fuzzing::pinned(encoding);
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    const fuzzing::Outcome outcome = fuzzing::run_program(program, {}, input, platform);
+    FailingInput failing(input);
+    std::istream failing_in(&failing);
+    const fuzzing::Outcome outcome =
+        fails ? fuzzing::run_program(program, {}, failing_in, platform) : fuzzing::run_program(program, {}, input, platform);
     check(outcome.status == exit_ok || outcome.status == exit_no_character);
-    check(outcome.err.empty());
 
     const Menu& menu = program.menu;
     const std::string menu_once = menu_text(menu, encoding);
@@ -111,8 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<std::size_t> chosen;
     if (rest == "\n") {
         check(outcome.status == exit_no_character);
+        const std::string read_error =
+            std::string(program.name) + ": read error: " + FailingInput::error().message() + "\n";
+        check(outcome.err == (fails ? read_error : ""));
     } else {
-        check(outcome.status == exit_ok);
+        check(outcome.status == exit_ok && outcome.err.empty());
         std::size_t races_before = 0;
         for (std::size_t i = 0; i < menu.entries.size() && !chosen; ++i) {
             const MenuEntry& entry = menu.entries[i];
@@ -135,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(chosen.has_value());
     }
 
-    const Expected expected = expected_session(input, menu.entries.size());
+    const Expected expected = expected_session(input, menu.entries.size(), fails);
     check(menus == expected.menus);
     check(chosen == expected.choice);
     return 0;
