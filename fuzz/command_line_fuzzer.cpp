@@ -3,7 +3,8 @@
 // the arguments after the program's name. Every run is either a usage error
 // (status 2, nothing on standard output, a line naming the program and the
 // usage line on standard error) or a valid run (status 0 or 1, output, no
-// error), and a second run with the same arguments gives the same result.
+// error; a JSON document parses), and a second run with the same arguments
+// gives the same result.
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -11,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "fuzz/fuzz_run.hpp"
 
@@ -142,6 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(outcome.status == exit_ok || (outcome.status == exit_no_character && input.empty()));
         check(!outcome.out.empty());
         check(outcome.err.empty());
+        if (outcome.out.starts_with('{')) {
+            const nlohmann::json json = nlohmann::json::parse(outcome.out, nullptr, false);
+            check(!json.is_discarded() && !json["characters"].empty());
+        }
     }
 
     const fuzzing::Outcome again = fuzzing::run_program(program, args, input, platform);
