@@ -1,10 +1,12 @@
-// One sheet of any race and seed, in any encoding and format: the first byte
-// picks the program (lowest bit), the encoding (next bit) and the format (the
-// two bits above: text, json, or text again), the second the race, the next
-// two the seed (low byte first). A text sheet holds only the encoding's bytes
+// Characters of any race and seeds, in any encoding and format: the first byte
+// picks the program (lowest bit), the encoding (next bit), the format (the two
+// bits above: text, json, or text again) and how many characters (the two
+// bits above those: 1 to 4); the second byte picks the race, the next two the
+// first seed (low byte first). A text sheet holds only the encoding's bytes
 // and its number of lines, and code page 437 differs from UTF-8 only in the
-// four letters; a JSON document parses, is the same in either encoding and
-// holds the UTF-8 text sheet.
+// four letters; --count gives the sheets of the seeds one after another, a
+// form feed line between them; a JSON document parses, is the same in either
+// encoding and holds each seed's UTF-8 text sheet.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -51,23 +53,32 @@ struct Request {
     const Program& program;
     std::size_t race;
     std::uint16_t seed;
+    std::uint32_t count;
 };
 
-fuzzing::Outcome sheet(const Request& request, Encoding encoding, std::string_view format)
+// The request's output; with count, that many characters from its seed on.
+std::string output(const Request& request, std::uint16_t seed, std::uint32_t count, Encoding encoding,
+                   std::string_view format)
 {
     const std::string encoding_name = encoding == Encoding::utf8 ? "utf8" : "cp437";
     // The locale's encoding is the other one, so that the option is seen to win.
     const Encoding locale = encoding == Encoding::utf8 ? Encoding::cp437 : Encoding::utf8;
     const fuzzing::Outcome outcome = fuzzing::run_program(
         request.program,
-        {"--race", std::to_string(request.race), "--seed", std::to_string(request.seed), "--encoding", encoding_name,
-         "--format", std::string(format)},
+        {"--race", std::to_string(request.race), "--seed", std::to_string(seed), "--count", std::to_string(count),
+         "--encoding", encoding_name, "--format", std::string(format)},
         "", fuzzing::pinned(locale));
     check(outcome.status == exit_ok && outcome.err.empty());
-    return outcome;
+    return outcome.out;
 }
 
-void check_text(const Request& request, const std::string& text, Encoding encoding)
+// The seed of the request's n-th character, counting from 0: seeds wrap after 65535.
+std::uint16_t nth_seed(const Request& request, std::uint32_t n)
+{
+    return static_cast<std::uint16_t>((request.seed + n) % 65536);
+}
+
+void check_sheet(const Request& request, const std::string& text, Encoding encoding)
 {
     check(only_encoding_bytes(text, encoding));
     check(text.ends_with('\n'));
@@ -76,20 +87,35 @@ void check_text(const Request& request, const std::string& text, Encoding encodi
     const auto header_lines = static_cast<std::size_t>(std::count(header.begin(), header.end(), '\n'));
     check(lines >= header_lines + sheet_rows && lines <= header_lines + max_notice_lines + sheet_rows);
     check(text.starts_with(encode(header, encoding)));
-    if (encoding != Encoding::utf8) check(encode(sheet(request, Encoding::utf8, "text").out, encoding) == text);
+}
+
+void check_text(const Request& request, const std::string& text, Encoding encoding)
+{
+    std::string sheets;
+    for (std::uint32_t n = 0; n < request.count; ++n) {
+        const std::string sheet = output(request, nth_seed(request, n), 1, encoding, "text");
+        check_sheet(request, sheet, encoding);
+        if (encoding != Encoding::utf8) {
+            check(encode(output(request, nth_seed(request, n), 1, Encoding::utf8, "text"), encoding) == sheet);
+        }
+        sheets += (n == 0 ? "" : "\f\n") + sheet;
+    }
+    check(text == sheets);
 }
 
 void check_json(const Request& request, const std::string& document, Encoding encoding)
 {
-    if (encoding != Encoding::utf8) check(sheet(request, Encoding::utf8, "json").out == document);
+    if (encoding != Encoding::utf8) check(output(request, request.seed, request.count, Encoding::utf8, "json") == document);
     const nlohmann::json json = nlohmann::json::parse(document, nullptr, false);
     check(!json.is_discarded());
     const nlohmann::json& characters = json["characters"];
-    check(characters.is_array() && characters.size() == 1);
-    const nlohmann::json& character = characters[0];
-    check(character["race"] == nth_race(request.program.menu, request.race).name);
-    check(character["race_number"] == request.race && character["seed"] == request.seed);
-    check(character["sheet"] == sheet(request, Encoding::utf8, "text").out);
+    check(characters.is_array() && characters.size() == request.count);
+    for (std::uint32_t n = 0; n < request.count; ++n) {
+        const nlohmann::json& character = characters[n];
+        check(character["race"] == nth_race(request.program.menu, request.race).name);
+        check(character["race_number"] == request.race && character["seed"] == nth_seed(request, n));
+        check(character["sheet"] == output(request, nth_seed(request, n), 1, Encoding::utf8, "text"));
+    }
 }
 
 }  // namespace
@@ -103,12 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .program = program,
         .race = bytes[1] % race_count(program.menu) + 1,
         .seed = static_cast<std::uint16_t>(bytes[2] | bytes[3] << 8),
+        .count = ((bytes[0] >> 4) & 3) + 1U,
     };
     const Encoding encoding = (bytes[0] & 2) == 0 ? Encoding::utf8 : Encoding::cp437;
     const std::string_view format = formats[(bytes[0] >> 2) & 3];
 
-    const fuzzing::Outcome outcome = sheet(request, encoding, format);
-    if (format == "text") check_text(request, outcome.out, encoding);
-    if (format == "json") check_json(request, outcome.out, encoding);
+    const std::string out = output(request, request.seed, request.count, encoding, format);
+    if (format == "text") check_text(request, out, encoding);
+    if (format == "json") check_json(request, out, encoding);
     return 0;
 }
