@@ -1,10 +1,11 @@
-// Any argument vector: the first byte picks the program (lowest bit) and its
-// standard input (next bit: none, or "1\n"); the rest, split at NUL bytes, is
-// the arguments after the program's name. Every run is either a usage error
-// (status 2, nothing on standard output, a line naming the program and the
-// usage line on standard error) or a valid run (status 0 or 1, output, no
-// error; a JSON document parses), and a second run with the same arguments
-// gives the same result.
+// Any argument vector: the first byte picks the program (lowest bit), its
+// standard input (next bit: none, or "1\n") and the machine (the bits above:
+// the locale's encoding, whether standard output is a terminal and whether it
+// is cleared); the rest, split at NUL bytes, is the arguments after the
+// program's name. Every run is either a usage error (status 2, nothing on
+// standard output, a line naming the program and the usage line on standard
+// error) or a valid run (status 0 or 1, output, no error; a JSON document
+// parses), and a second run with the same arguments gives the same result.
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -127,7 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bounded bounded = bound_counts(args);
     if (bounded.stats && !bounded.count_or_seed) return 0;
 
-    const Platform platform = fuzzing::pinned(Encoding::utf8);
+    Platform platform = fuzzing::pinned((data[0] & 4) == 0 ? Encoding::utf8 : Encoding::cp437);
+    platform.stdout_is_terminal = (data[0] & 8) != 0;
+    platform.stdout_can_clear = (data[0] & 16) != 0;
     const fuzzing::Outcome outcome = fuzzing::run_program(program, args, input, platform);
     if (outcome.status == exit_usage) {
         check(outcome.out.empty());
