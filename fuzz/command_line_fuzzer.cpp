@@ -5,7 +5,8 @@
 // program's name. Every run is either a usage error (status 2, nothing on
 // standard output, a line naming the program and the usage line on standard
 // error) or a valid run (status 0 or 1, output, no error; a JSON document
-// parses), and a second run with the same arguments gives the same result.
+// parses, an HTML page is well formed), and a second run with the same
+// arguments gives the same result.
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/fuzz_run.hpp"
+#include "fuzz/html_check.hpp"
 
 namespace {
 
@@ -152,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const nlohmann::json json = nlohmann::json::parse(outcome.out, nullptr, false);
             check(!json.is_discarded() && !json["characters"].empty());
         }
+        if (outcome.out.starts_with("<!")) check(fuzzing::well_formed_page(outcome.out));
     }
 
     const fuzzing::Outcome again = fuzzing::run_program(program, args, input, platform);

@@ -1,12 +1,13 @@
 // Characters of any race and seeds, in any encoding and format: the first byte
 // picks the program (lowest bit), the encoding (next bit), the format (the two
-// bits above: text, json, or text again) and how many characters (the two
-// bits above those: 1 to 4); the second byte picks the race, the next two the
-// first seed (low byte first). A text sheet holds only the encoding's bytes
-// and its number of lines, and code page 437 differs from UTF-8 only in the
-// four letters; --count gives the sheets of the seeds one after another, a
-// form feed line between them; a JSON document parses, is the same in either
-// encoding and holds each seed's UTF-8 text sheet.
+// bits above: text, json, html, or text again) and how many characters (the
+// two bits above those: 1 to 4); the second byte picks the race, the next two
+// the first seed (low byte first). A text sheet holds only the encoding's
+// bytes and its number of lines, and code page 437 differs from UTF-8 only in
+// the four letters; --count gives the sheets of the seeds one after another,
+// a form feed line between them. JSON and HTML are the same in either
+// encoding; a JSON document parses and holds each seed's UTF-8 text sheet; an
+// HTML page has its doctype, escaped texts and no script.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/fuzz_run.hpp"
+#include "fuzz/html_check.hpp"
 
 namespace {
 
@@ -29,7 +31,7 @@ constexpr std::size_t sheet_rows = 18;
 // At most a line for a random feature, one for natural armour and a blank one.
 constexpr std::size_t max_notice_lines = 3;
 
-constexpr std::array<std::string_view, 4> formats{"text", "json", "text", "text"};
+constexpr std::array<std::string_view, 4> formats{"text", "json", "html", "text"};
 
 // Whether every byte is printable ASCII, a tab, a line end or one of the four
 // letters as the encoding writes them.
@@ -103,9 +105,8 @@ void check_text(const Request& request, const std::string& text, Encoding encodi
     check(text == sheets);
 }
 
-void check_json(const Request& request, const std::string& document, Encoding encoding)
+void check_json(const Request& request, const std::string& document)
 {
-    if (encoding != Encoding::utf8) check(output(request, request.seed, request.count, Encoding::utf8, "json") == document);
     const nlohmann::json json = nlohmann::json::parse(document, nullptr, false);
     check(!json.is_discarded());
     const nlohmann::json& characters = json["characters"];
@@ -135,7 +136,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view format = formats[(bytes[0] >> 2) & 3];
 
     const std::string out = output(request, request.seed, request.count, encoding, format);
-    if (format == "text") check_text(request, out, encoding);
-    if (format == "json") check_json(request, out, encoding);
+    if (format == "text") {
+        check_text(request, out, encoding);
+        return 0;
+    }
+    // Always UTF-8, whatever the encoding.
+    if (encoding != Encoding::utf8) check(output(request, request.seed, request.count, Encoding::utf8, format) == out);
+    if (format == "json") check_json(request, out);
+    if (format == "html") check(fuzzing::well_formed_page(out));
     return 0;
 }
