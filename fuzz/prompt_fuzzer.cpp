@@ -70,6 +70,7 @@ private:
 struct Expected {
     std::size_t menus = 0;
     std::optional<std::size_t> choice;  // index into the menu's entries; none at end of input
+    std::size_t unread = 0;  // bytes left at the end of the input when a choice was made
 };
 
 bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r'; }
@@ -105,6 +106,7 @@ Expected expected_session(std::string_view input, std::size_t entries, bool fail
         if (fails && ran_out()) return expected;
         if (!negative && value >= 1 && value <= entries) {
             expected.choice = value - 1;
+            expected.unread = input.size() - pos;
             return expected;
         }
     }
@@ -123,8 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FailingInput failing(input);
     std::istream failing_in(&failing);
-    const fuzzing::Outcome outcome =
-        fails ? fuzzing::run_program(program, {}, failing_in, platform) : fuzzing::run_program(program, {}, input, platform);
+    std::istringstream ending_in{std::string(input)};
+    std::istream& in = fails ? static_cast<std::istream&>(failing_in) : ending_in;
+    const fuzzing::Outcome outcome = fuzzing::run_program(program, {}, in, platform);
     check(outcome.status == exit_ok || outcome.status == exit_no_character);
 
     const Menu& menu = program.menu;
@@ -171,5 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Expected expected = expected_session(input, menu.entries.size(), fails);
     check(menus == expected.menus);
     check(chosen == expected.choice);
+    // A choice leaves what follows its number for whoever reads the input next.
+    const std::streamsize unread = in.rdbuf()->in_avail();
+    check(!chosen || unread == static_cast<std::streamsize>(expected.unread));
     return 0;
 }
