@@ -152,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(outcome.err.empty());
         if (outcome.out.starts_with('{')) {
             const nlohmann::json json = nlohmann::json::parse(outcome.out, nullptr, false);
-            check(!json.is_discarded() && !json["characters"].empty());
+            check(!json.is_discarded());
+            check(!json.contains("characters") || !json["characters"].empty());
         }
         if (outcome.out.starts_with("<!")) check(fuzzing::well_formed_page(outcome.out));
     }
