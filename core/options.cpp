@@ -82,6 +82,27 @@ std::optional<std::size_t> find_race(const Menu& menu, std::string_view value, s
     return std::nullopt;
 }
 
+// A problem as one printable line: the bytes of the arguments it quotes may
+// hold line ends or a terminal's control sequences.
+std::string printable(std::string_view text)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '\n') {
+            shown += "\\n";
+        } else if (ch == '\t') {
+            shown += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            shown += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+        } else {
+            shown += ch;
+        }
+    }
+    return shown;
+}
+
 std::string usage_line(const Program& program)
 {
     return "Usage: " + std::string(program.name) +
@@ -141,7 +162,7 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
     const int argc = static_cast<int>(storage.size());
 
     const auto fail = [&](const std::string& problem) -> std::optional<Options> {
-        err << program.name << ": " << problem << "\n" << usage_line(program);
+        err << program.name << ": " << printable(problem) << "\n" << usage_line(program);
         return std::nullopt;
     };
 

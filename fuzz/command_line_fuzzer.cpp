@@ -141,11 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& err = outcome.err;
         check(err.size() > prefix.size() + 1 + usage.size());
         check(err.starts_with(prefix) && err.ends_with("\n" + usage));
-        // The message is one line, unless it quotes an argument that holds a line end.
+        // The message is one line without control bytes, whatever the arguments it quotes hold.
         const std::string_view message(err.data() + prefix.size(), err.size() - prefix.size() - usage.size() - 1);
-        const bool quotes_line_end = std::any_of(args.begin(), args.end(),
-                                                 [](const std::string& arg) { return arg.find('\n') != arg.npos; });
-        check(quotes_line_end || message.find('\n') == std::string_view::npos);
+        check(std::none_of(message.begin(), message.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) == 0x7F;
+        }));
     } else {
         check(outcome.status == exit_ok || (outcome.status == exit_no_character && input.empty()));
         check(!outcome.out.empty());

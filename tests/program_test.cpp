@@ -485,6 +485,9 @@ const BadCase bad_cases[] = {
     {"ValueForVersion", ho, {"--version=1"}, {"--version"}},
     {"StrayArgument", ag, {"3"}, {"'3'"}},
     {"StrayAfterOptions", ho, {"--seed", "5", "stray"}, {"stray"}},
+    // Control bytes of an argument are shown escaped, so the problem stays one harmless line.
+    {"SeedWithLineEnd", ag, {"--seed", "1\n2"}, {"'1\\n2'"}},
+    {"RaceWithTerminalControl", ag, {"--race", "\x1b[2J\t"}, {"'\\x1b[2J\\t'"}},
     {"BadValueAfterHelp", ag, {"--help", "--seed", "x"}, {"seed", "'x'"}},
 };
 
