@@ -67,14 +67,6 @@ col.points { width: 27mm; }
 .imprint { font-size: 8pt; }
 )";
 
-// A text without the tabs and line ends that place it on the text sheet.
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of("\t\n ");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of("\t\n ") - first + 1);
-}
-
 // Writes markup around escaped texts; the markup itself is written as it stands.
 class Page {
 public:

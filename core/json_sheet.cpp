@@ -13,14 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A text without the tabs and line ends that place it on the text sheet.
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of("\t\n ");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of("\t\n ") - first + 1);
-}
-
 template <std::size_t N>
 void add_array(Json& record, const NamedArrayField<N>& named, const Character& c)
 {

@@ -66,4 +66,13 @@ struct RolledCharacter {
     HitLocationList locations;
 };
 
+/// A text of the sheet without the tabs, spaces and line ends that place it
+/// there, as the formats that lay it out themselves show it.
+constexpr std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of("\t\n ");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of("\t\n ") - first + 1);
+}
+
 }  // namespace hahmot

@@ -174,13 +174,6 @@ std::string_view key_of(const Figure& figure)
                                                           : field_name(figure.source.field);
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of("\t\n ");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of("\t\n ") - first + 1);
-}
-
 // The figures of a race's sheet and where each is read.
 class FigureList {
 public:
