@@ -131,26 +131,28 @@ void print_help(const Program& program, std::ostream& out)
 {
     const std::size_t races = race_count(program.menu);
     out << usage_line(program)
-        << "Roll a new character and print its sheet; with no options, pick the race from a menu.\n"
+        << "Roll a new character and print its sheet; with no options, pick the race from\n"
+        << "a menu.\n"
         << "\n"
-        << "  --seed N            seed the dice with N (0 to 65535) instead of the clock\n"
-        << "  --race N|NAME       generate race N (1 to " << races << "), or the race of that name\n"
-        << "                      (any case, or the start of one name), at once, without the menu\n"
-        << "  --count N           make N characters (1 to 65536) with seeds S, S+1, ...\n"
-        << "  --format FORMAT     text (the default), json or html (a printable page); json and\n"
-        << "                      html need --race (or --stats) and are always UTF-8\n"
-        << "  --encoding ENC      write text in utf8 or cp437 (default: from the locale)\n"
-        << "  --stats             exact statistics over all 65536 seeds of the --race race, or of\n"
-        << "                      every race without it; text, json or html; no --seed or --count\n"
-        << "  --help              show this help and exit\n"
-        << "  --version           show the version and exit\n"
+        << "  --seed N         seed the dice with N (0 to 65535) instead of the clock\n"
+        << "  --race N|NAME    generate race N (1 to " << races << "), or the race of that name (any\n"
+        << "                   case, or the start of one name), at once, without the menu\n"
+        << "  --count N        make N characters (1 to 65536) with the seeds S, S+1, ...\n"
+        << "  --format FORMAT  text (the default), json or html (a printable page); json\n"
+        << "                   and html need --race (or --stats) and are always UTF-8\n"
+        << "  --encoding ENC   write text in utf8 or cp437 (default: from the locale)\n"
+        << "  --stats          exact statistics over all 65536 seeds of the --race race, or\n"
+        << "                   of every race; text, json or html; not with --seed or --count\n"
+        << "  --help           show this help and exit\n"
+        << "  --version        show the version and exit\n"
         << "\n"
-        << "Exit status: 0 when a sheet, the goodbye line or this help was printed; 1 when the\n"
-        << "input ended before a choice was made, or input or output failed; 2 for a bad command line.\n"
+        << "Exit status: 0 when sheets, statistics, the thanks screen, the goodbye line or\n"
+        << "this help were printed; 1 when the input ended before a choice was made, or the\n"
+        << "input could not be read or the output written; 2 for a bad command line.\n"
         << "\n"
-        << "Environment: LC_ALL, LC_CTYPE and LANG pick the default encoding (utf8 when the locale's\n"
-        << "character set is UTF-8, otherwise cp437); TERM: the screen is cleared only on a terminal\n"
-        << "whose TERM is set and not \"dumb\".\n";
+        << "Environment: LC_ALL, LC_CTYPE and LANG pick the default encoding (utf8 when the\n"
+        << "locale's character set is UTF-8, otherwise cp437); TERM: the screen is cleared\n"
+        << "only on a terminal whose TERM is set and not \"dumb\".\n";
 }
 
 std::optional<Options> parse_options(const Program& program, std::span<const char* const> args, std::ostream& err)
