@@ -72,7 +72,7 @@ void json(benchmark::State& state, const BenchRace& race)
 void html(benchmark::State& state, const BenchRace& race)
 {
     CountingStream out;
-    HtmlSheetWriter writer(out, race.program->name, race.program->version, race.program->menu);
+    HtmlSheetWriter writer(out, race.program->name, race.program->version);
     write_sheets(state, race, writer, out);
 }
 

@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string_view>
 
-#include "menu.hpp"
 #include "sheet_writer.hpp"
 
 namespace hahmot {
@@ -13,9 +12,8 @@ namespace hahmot {
 /// character is written as it comes, so a long run holds no document.
 class HtmlSheetWriter final : public SheetWriter {
 public:
-    /// program and version go in each page's foot; the menu is taken as by
-    /// the other document writers, though a page names its race by name.
-    HtmlSheetWriter(std::ostream& out, std::string_view program, std::string_view version, const Menu& /*menu*/)
+    /// program and version go in each page's foot.
+    HtmlSheetWriter(std::ostream& out, std::string_view program, std::string_view version)
         : out_(out), program_(program), version_(version)
     {
     }

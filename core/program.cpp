@@ -31,7 +31,7 @@ std::unique_ptr<SheetWriter> make_writer(Format format, const Program& program, 
     switch (format) {
     case Format::text: break;
     case Format::json: return std::make_unique<JsonSheetWriter>(out, program.name, program.version, program.menu);
-    case Format::html: return std::make_unique<HtmlSheetWriter>(out, program.name, program.version, program.menu);
+    case Format::html: return std::make_unique<HtmlSheetWriter>(out, program.name, program.version);
     }
     return std::make_unique<TextSheetWriter>(console);
 }

@@ -136,7 +136,7 @@ TEST(HtmlDocument, WritesEachPageAsItComes)
 {
     const RaceProfile& race = nth_race(volume2::program.menu, 5);
     std::ostringstream out;
-    HtmlSheetWriter writer(out, "hahmot-ho", "1.20", volume2::program.menu);
+    HtmlSheetWriter writer(out, "hahmot-ho", "1.20");
     writer.begin();
     EXPECT_TRUE(out.str().ends_with("<body>\n"));
     for (int seed : {10, 11}) {
@@ -190,7 +190,7 @@ TEST(HtmlDocument, EscapesEveryText)
     r.locations.items[0].name = hostile[12];
 
     std::ostringstream out;
-    HtmlSheetWriter writer(out, hostile[13], hostile[14], volume1::program.menu);
+    HtmlSheetWriter writer(out, hostile[13], hostile[14]);
     writer.begin();
     writer.write(r);
     writer.end();
