@@ -3,9 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <span>
-
 #include "character.hpp"
+#include "fixed_text.hpp"
 
 namespace hahmot {
 
@@ -22,11 +21,11 @@ struct BodyPlanBand {
 };
 
 /// A body shape's table from the KK total to the points of its hit-location
-/// slots in Character::location_points.
+/// slots in Character::location_points. Races hold their plan by value.
 struct BodyPlan {
     int id;
-    std::span<const std::int8_t> slots;  // ascending
-    std::span<const BodyPlanBand> bands;  // ascending by KK total
+    FixedList<std::int8_t, 5> slots;  // ascending
+    FixedList<BodyPlanBand, 24> bands;  // ascending by KK total
 };
 
 /// Write the points of the band that holds c.kk_total into the plan's slots.

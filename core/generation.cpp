@@ -99,7 +99,7 @@ std::string cell_text(const Cell& cell, const Character& c)
     for (const CellItem& item : cell) {
         switch (item.kind) {
         case CellItem::Kind::end: return text;
-        case CellItem::Kind::text: text += item.text; break;
+        case CellItem::Kind::text: text += item.text.view(); break;
         case CellItem::Kind::slot: text += std::to_string(c.location_points[item.slot]); break;
         case CellItem::Kind::field: text += std::to_string(c.*item.field); break;
         }
@@ -115,12 +115,12 @@ void add_notices(const RaceProfile& race, RolledCharacter& r)
     r.armour_points = static_cast<std::int16_t>(c.armor_roll_a + c.armor_roll_b);
     // Each line is built only when shown: most sheets show neither.
     const auto add_feature = [&] {
-        if (r.random_feature) r.notices[r.notice_count++] = std::string(race.notices.feature_line) + "\n";
+        if (r.random_feature) r.notices[r.notice_count++] = std::string(race.notices.feature_line.view()) + "\n";
     };
     const auto add_armour = [&] {
         if (r.natural_armour) {
             r.notices[r.notice_count++] = std::string(armour_notice_lead) + std::to_string(r.armour_points) +
-                                          std::string(race.notices.armour_tail) + "\n";
+                                          std::string(race.notices.armour_tail.view()) + "\n";
         }
     };
     if (race.notices.armour_first) {
@@ -143,7 +143,7 @@ void complete(const RaceProfile& race, RolledCharacter& r, Dice& dice)
     r.voima_total = voima_total(c);
     r.damage_bonus = damage_bonus_text(r.voima_total);
     compute_kk_total(c);
-    apply_body_plan(c, *race.body_plan);
+    apply_body_plan(c, race.body_plan);
     r.intellect_pct = intellect_pct_text(c.intellect);
     compute_carry(c);
 

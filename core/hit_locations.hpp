@@ -37,7 +37,7 @@ constexpr bool read_label(const Cell& cell, HitLocation& location)
 {
     for (const CellItem& item : cell) {
         if (item.kind != CellItem::Kind::text) continue;
-        const std::string_view text = item.text;
+        const std::string_view text = item.text.view();
         const std::size_t equals = text.find(" = ");
         if (equals == std::string_view::npos) continue;
         std::size_t roll_begin = equals;

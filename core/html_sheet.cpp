@@ -108,7 +108,7 @@ private:
 
 void write_head(Page& page, const RolledCharacter& r)
 {
-    page.tag("<header class=\"head\">\n").element("h1", "race", r.race->name).tag("\n");
+    page.tag("<header class=\"head\">\n").element("h1", "race", r.race->name.view()).tag("\n");
     page.tag("<div class=\"names\">");
     for (std::string_view label : {"Nimi:", "Pelaaja:"}) {
         page.tag("<p class=\"writein\">").text(label).tag("<span class=\"line\"></span></p>");
@@ -142,7 +142,7 @@ void write_attributes(Page& page, const RolledCharacter& r)
     page.tag("<tr class=\"tracked\">").element("th", "sub", "KK").tag("<td class=\"num\">").tracked(c.kk_total);
     page.tag("</td><td colspan=\"2\"></td></tr>\n");
     stat_row(page, "ÄLY", std::to_string(c.intellect), trimmed(r.intellect_pct));
-    page.tag("<tr>").element("th", "sub", trimmed(r.race->kan_lead)).tag("<td class=\"num\">").number(c.carry_kg);
+    page.tag("<tr>").element("th", "sub", trimmed(r.race->kan_lead.view())).tag("<td class=\"num\">").number(c.carry_kg);
     page.tag("</td><td class=\"extra\" colspan=\"2\">").text("Kg").tag("</td></tr>\n</tbody>\n");
 
     page.tag("<tbody>\n<tr><td></td><td></td>").element("th", "col", "Onn.").element("th", "col", "Vast.");
@@ -175,7 +175,7 @@ void write_attributes(Page& page, const RolledCharacter& r)
 void write_locations(Page& page, const RolledCharacter& r)
 {
     page.tag("<table class=\"locations\">\n<colgroup><col class=\"roll\"><col><col class=\"points\"></colgroup>\n");
-    page.tag("<thead><tr>").element("th", "roll", trimmed(r.race->die_text)).tag("<td></td><td></td></tr></thead>\n");
+    page.tag("<thead><tr>").element("th", "roll", trimmed(r.race->die_text.view())).tag("<td></td><td></td></tr></thead>\n");
     page.tag("<tbody>\n");
     for (const HitLocation& l : r.locations) {
         page.tag(l.parts > 1 ? "<tr class=\"group\">" : "<tr>").element("td", "roll", l.roll);

@@ -34,7 +34,7 @@ Json record_json(const Character& c)
 Json character_json(const RolledCharacter& r, const Menu& menu)
 {
     Json j = Json::object();
-    j["race"] = r.race->name;
+    j["race"] = r.race->name.view();
     j["race_number"] = race_number(menu, *r.race);
     j["seed"] = r.seed;
     j["sheet"] = text_sheet(r);

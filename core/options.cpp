@@ -64,7 +64,7 @@ std::optional<std::size_t> find_race(const Menu& menu, std::string_view value, s
     std::vector<std::string_view> all;
     std::vector<std::size_t> matches;
     for (std::size_t n = 1; n <= races; ++n) {
-        const std::string_view name = nth_race(menu, n).name;
+        const std::string_view name = nth_race(menu, n).name.view();
         all.push_back(name);
         if (!value.empty() && starts_with_ignoring_case(name, value)) {
             if (name.size() == value.size()) return n;  // a whole name wins over longer names it begins
@@ -76,7 +76,7 @@ std::optional<std::size_t> find_race(const Menu& menu, std::string_view value, s
         problem = "unknown race '" + std::string(value) + "' (races: " + joined(all) + ")";
     } else {
         std::vector<std::string_view> candidates;
-        for (std::size_t n : matches) candidates.push_back(nth_race(menu, n).name);
+        for (std::size_t n : matches) candidates.push_back(nth_race(menu, n).name.view());
         problem = "ambiguous race '" + std::string(value) + "' (could be " + joined(candidates) + ")";
     }
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "body_plan.hpp"
 #include "character.hpp"
 #include "dice_formula.hpp"
+#include "fixed_text.hpp"
 
 namespace hahmot {
 
@@ -16,13 +17,16 @@ struct CellItem {
     enum class Kind : std::uint8_t { end, text, slot, field };
 
     Kind kind = Kind::end;
-    std::string_view text{};
-    int slot = 0;
+    FixedText<27> text{};
+    std::int8_t slot = 0;
     CharacterField field = nullptr;
 
     constexpr CellItem() = default;
     // Implicit, so that a cell reads like its table: {"\t\t1 = Jalka\t/", slot(5), "\t"}.
-    constexpr CellItem(const char* t) : kind(Kind::text), text(t) {}
+    template <std::size_t N>
+    consteval CellItem(const char (&t)[N]) : kind(Kind::text), text(t)
+    {
+    }
 };
 
 /// The points of hit-location slot k.
@@ -30,7 +34,7 @@ constexpr CellItem slot(int k)
 {
     CellItem item;
     item.kind = CellItem::Kind::slot;
-    item.slot = k;
+    item.slot = static_cast<std::int8_t>(k);
     return item;
 }
 
@@ -103,8 +107,8 @@ struct SizeStrengthRule {
 /// The two notice lines under the header.
 struct Notices {
     bool armour_first = false;
-    std::string_view feature_line;  // a line end follows it
-    std::string_view armour_tail;   // after the points; a line end follows it
+    FixedText<40> feature_line;  // a line end follows it
+    FixedText<15> armour_tail;   // after the points; a line end follows it
 };
 
 /// What the natural-armour line says before its points.
@@ -141,13 +145,14 @@ struct AttributeRolls {
 };
 
 /// The two texts that lead the Kan figure on the ÄLY row.
-inline constexpr std::string_view kan_after_spaces = "          \t\t\t Kan ";
-inline constexpr std::string_view kan_after_tabs = "\t\t\t\t Kan ";
+using KanLead = FixedText<19>;
+inline constexpr KanLead kan_after_spaces = "          \t\t\t Kan ";
+inline constexpr KanLead kan_after_tabs = "\t\t\t\t Kan ";
 
 /// Everything by which one race's character and sheet differ from another's.
 struct RaceProfile {
-    std::string_view name;
-    std::string_view header_text;
+    FixedText<15> name;
+    FixedText<39> header_text;
     AttributeRolls rolls;
     Formula feature_chance;
     Formula armor_chance;
@@ -162,14 +167,14 @@ struct RaceProfile {
     std::int16_t plain_zox_chance_raise = 0;
     SizeStrengthRule size_strength;
     std::int16_t zox_extra_fallback_die = 0;  // drawn when the ZOX-extra check fails; 0: none
-    const BodyPlan* body_plan;
+    BodyPlan body_plan;
     Notices notices = standard_notices;
-    std::string_view kan_lead;
+    KanLead kan_lead;
     Linear eat;
     Linear height;
     Linear weight;
     Linear drink;
-    std::string_view die_text;
+    FixedText<15> die_text;
     LocationCells cells;
     std::array<ZoxRowExtra, 2> zox_row_extras{};
 };
@@ -182,7 +187,7 @@ constexpr bool prints_only_written_slots(const RaceProfile& race)
                                            &l.koko,  &l.liik_nop, &l.zox, &l.nox};
     for (const Cell* cell : cells) {
         for (const CellItem& item : *cell) {
-            if (item.kind == CellItem::Kind::slot && !writes_slot(*race.body_plan, item.slot)) return false;
+            if (item.kind == CellItem::Kind::slot && !writes_slot(race.body_plan, item.slot)) return false;
         }
     }
     return true;

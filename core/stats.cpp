@@ -216,7 +216,7 @@ void add_cell_fields(const LocationCells& cells, FigureList& figures)
     for (const auto& [row, cell] : rows) {
         std::string_view before;
         for (const CellItem& item : *cell) {
-            if (item.kind == CellItem::Kind::text) before = item.text;
+            if (item.kind == CellItem::Kind::text) before = item.text.view();
             if (item.kind != CellItem::Kind::field) continue;
             const std::string_view lead = trimmed(before);
             figures.add({.key = std::string(field_name(item.field)),
@@ -291,7 +291,7 @@ std::vector<RaceLine> race_lines_of(const RaceProfile& race)
     for (const ZoxRowExtra& extra : race.zox_row_extras) {
         std::string text;
         for (const CellItem& item : extra.items) {
-            if (item.kind == CellItem::Kind::text) text += item.text;
+            if (item.kind == CellItem::Kind::text) text += item.text.view();
             if (item.kind == CellItem::Kind::field) text += "n";
         }
         const std::string_view label = trimmed(text);
@@ -346,9 +346,9 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
     const HitLocationList layout = hit_location_layout(race.cells);
     FigureList figures = sheet_figures(race, layout);
 
-    LineCounter feature({.key = "random_feature", .label = std::string(trimmed(race.notices.feature_line))});
+    LineCounter feature({.key = "random_feature", .label = std::string(trimmed(race.notices.feature_line.view()))});
     const std::string armour_line =
-        std::string(armour_notice_lead) + "n " + std::string(trimmed(race.notices.armour_tail));
+        std::string(armour_notice_lead) + "n " + std::string(trimmed(race.notices.armour_tail.view()));
     LineCounter armour({.key = "natural_armour", .label = armour_line});
     armour.add_figure("armour_points", from_rolled(&RolledCharacter::armour_points));
     LineCounter zox_extra({.key = "zox_extra_die", .label = "ZOX-lisänoppa", .printed = false});

@@ -185,7 +185,7 @@ void list_table(Page& page, std::string_view heading, const std::vector<LineStat
 void race_section(Page& page, const RaceStats& race)
 {
     page.markup("<section>\n")
-        .element("h2", std::to_string(race.race_number) + " = " + std::string(race.race->name) + ", " +
+        .element("h2", std::to_string(race.race_number) + " = " + std::string(race.race->name.view()) + ", " +
                            std::to_string(race.characters) + " hahmoa")
         .markup("\n");
     values_table(page, race);
@@ -208,7 +208,7 @@ void comparison_section(Page& page, const StatsReport& report)
     for (std::size_t first = 0; first < races; first += per_table) {
         const std::size_t last = std::min(races, first + per_table);
         page.markup("<table class=\"comparison\"><thead><tr><th></th>");
-        for (std::size_t r = first; r < last; ++r) page.element("th class=\"n\"", report.races[r].race->name);
+        for (std::size_t r = first; r < last; ++r) page.element("th class=\"n\"", report.races[r].race->name.view());
         page.markup("</tr></thead>");
         const auto rows = [&](std::string_view heading, const std::vector<ComparisonRow>& list) {
             page.markup("<tbody class=\"heading\"><tr>")

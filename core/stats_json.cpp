@@ -72,7 +72,7 @@ Json race_json(const RaceStats& race)
     Json unemployed = Json::object();
     add_share(unemployed, race.unemployed.count, race.characters);
     return Json{
-        {"race", race.race->name},
+        {"race", race.race->name.view()},
         {"race_number", race.race_number},
         {"characters", race.characters},
         {"values", values},

@@ -184,7 +184,7 @@ void put_shares(const RaceStats& race, Console& out)
 
 void put_race(const RaceStats& race, Console& out)
 {
-    out.put_text(std::to_string(race.race_number) + " = " + std::string(race.race->name) + ", " +
+    out.put_text(std::to_string(race.race_number) + " = " + std::string(race.race->name.view()) + ", " +
                  std::to_string(race.characters) + " hahmoa");
     out.end_line();
     out.end_line();
@@ -210,7 +210,7 @@ void put_comparison(const StatsReport& report, Console& out)
     for (std::size_t first = 0; first < races; first += per_block) {
         const std::size_t last = std::min(races, first + per_block);
         std::string names = pad_right("", width);
-        for (std::size_t r = first; r < last; ++r) names += pad_left(report.races[r].race->name, cell);
+        for (std::size_t r = first; r < last; ++r) names += pad_left(report.races[r].race->name.view(), cell);
         out.put_text(names);
         out.end_line();
         const auto put_rows = [&](std::string_view heading, const std::vector<ComparisonRow>& rows) {

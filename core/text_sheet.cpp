@@ -89,7 +89,7 @@ void print_cell(const Cell& cell, const Character& c, SheetText& out)
     for (const CellItem& item : cell) {
         switch (item.kind) {
         case CellItem::Kind::end: return;
-        case CellItem::Kind::text: out.put_text(item.text); break;
+        case CellItem::Kind::text: out.put_text(item.text.view()); break;
         case CellItem::Kind::slot: out.put_int(c.location_points[item.slot]); break;
         case CellItem::Kind::field: out.put_int(c.*item.field); break;
         }
@@ -124,7 +124,7 @@ void append_sheet(const RolledCharacter& r, SheetText& out)
     const RaceProfile& race = *r.race;
     const Character& c = r.record;
     const LocationCells& cells = race.cells;
-    out.put_text(race.header_text);
+    out.put_text(race.header_text.view());
     for (std::size_t i = 0; i < r.notice_count; ++i) out.put_text(r.notices[i]);
 
     out.put_text("VOIMA    : ");
@@ -139,7 +139,7 @@ void append_sheet(const RolledCharacter& r, SheetText& out)
     out.put_int(c.intellect);
     out.put_text("\t");
     out.put_text(r.intellect_pct);
-    out.put_text(race.kan_lead);
+    out.put_text(race.kan_lead.view());
     out.put_int(c.carry_kg);
     out.put_text(" Kg");
     out.end_line();
@@ -172,7 +172,7 @@ void append_sheet(const RolledCharacter& r, SheetText& out)
 
     out.put_text("\nVAST.    : ");
     out.put_int(c.resistance);
-    out.put_text(race.die_text);
+    out.put_text(race.die_text.view());
     out.put_text("Pituus ");
     out.put_int(c.height_cm);
     out.put_text(" cm");

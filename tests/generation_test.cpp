@@ -114,7 +114,7 @@ constexpr RaceProfile plain_race{
     .armor_chance = dice("10"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_1,
+    .body_plan = body_plan_1,
     .kan_lead = kan_after_spaces,
     .eat = {200, 300},
     .height = {20, 80},

@@ -167,16 +167,17 @@ TEST(HtmlDocument, FetchesNothing)
 // escaped: hostile texts in every field come out as text, never as markup.
 TEST(HtmlDocument, EscapesEveryText)
 {
-    const std::vector<std::string> hostile{
-        "<r0 a=\"'&'\">", "<r1 a='\"'>", "<r2 &>", "<r3>&amp;", "<r4 \"'>", "<r5 '>!", "<r6 &\">",
-        "<r7>&lt;", "<r8 x='1'>", "<r9 \">", "<r10 &>", "<r11>'", "<r12 \">", "<p0 '&>", "<v0 \">",
-    };
     RolledCharacter r = sheet_for(nth_race(volume1::program.menu, 2), 7).rolled;
     RaceProfile race = *r.race;
-    race.name = hostile[0];
-    race.kan_lead = hostile[1];
-    race.die_text = hostile[2];
+    race.name = "<r0 a=\"'&'\">";
+    race.kan_lead = "<r1 a='\"'>";
+    race.die_text = "<r2 &>";
     r.race = &race;
+    const std::vector<std::string> hostile{
+        std::string(race.name), std::string(race.kan_lead), std::string(race.die_text), "<r3>&amp;", "<r4 \"'>",
+        "<r5 '>!", "<r6 &\">", "<r7>&lt;", "<r8 x='1'>", "<r9 \">", "<r10 &>", "<r11>'", "<r12 \">", "<p0 '&>",
+        "<v0 \">",
+    };
     r.damage_bonus = hostile[3];
     r.intellect_pct = hostile[4];
     r.notices = {hostile[5], hostile[6]};

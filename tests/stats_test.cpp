@@ -50,7 +50,7 @@ struct RaceCase {
     const RaceProfile* race;
 };
 
-void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.race->name; }
+void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.race->name.view(); }
 
 const RaceCase race_cases[] = {
     {&volume1::program, &volume1::bez},   {&volume1::program, &volume1::corq},  {&volume1::program, &volume1::eferqe},

@@ -32,7 +32,7 @@ inline constexpr RaceProfile bez{
     .move_second_factor = 2,
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_2,
+    .body_plan = body_plan_2,
     .kan_lead = kan_after_spaces,
     .eat = {200, 500},
     .height = {13, 130},

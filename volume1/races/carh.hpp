@@ -32,7 +32,7 @@ inline constexpr RaceProfile carh{
     .armor_chance = dice("d8+3 [4..11]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_3,
+    .body_plan = body_plan_3,
     .kan_lead = kan_after_spaces,
     .eat = {200, 500},
     .height = {10, 130},

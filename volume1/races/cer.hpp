@@ -32,7 +32,7 @@ inline constexpr RaceProfile cer{
     .move_second_factor = 4,
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_4,
+    .body_plan = body_plan_4,
     .kan_lead = kan_after_spaces,
     .eat = {200, 500},
     .height = {10, 140},

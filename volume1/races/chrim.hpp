@@ -32,7 +32,7 @@ inline constexpr RaceProfile chrim{
     .armor_chance = dice("d6 [1..6]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 3},
-    .body_plan = &body_plan_3,
+    .body_plan = body_plan_3,
     .kan_lead = kan_after_spaces,
     .eat = {200, 2000},
     .height = {15, 110},

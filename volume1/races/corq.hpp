@@ -33,7 +33,7 @@ inline constexpr RaceProfile corq{
     .race_rolls = {{{&Character::web_check, dice("d100")}}},
     .zox_extra_chance = dice("5"),
     .size_strength = {.die = 2, .largest_size = 16},
-    .body_plan = &body_plan_5,
+    .body_plan = body_plan_5,
     .kan_lead = kan_after_spaces,
     .eat = {200, 1000},
     .height = {10, 180},

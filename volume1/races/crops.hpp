@@ -32,7 +32,7 @@ inline constexpr RaceProfile crops{
     .armor_chance = dice("d8 [1..8]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
-    .body_plan = &body_plan_5,
+    .body_plan = body_plan_5,
     .kan_lead = kan_after_tabs,
     .eat = {100, 500},
     .height = {16, 160},

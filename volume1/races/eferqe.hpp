@@ -35,7 +35,7 @@ inline constexpr RaceProfile eferqe{
     // With neither a random feature nor natural armour the extra ZOX die is certain.
     .plain_zox_chance_raise = 100,
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_6,
+    .body_plan = body_plan_6,
     .kan_lead = kan_after_spaces,
     .eat = {100, 500},
     .height = {20, 50},

@@ -35,7 +35,7 @@ inline constexpr RaceProfile elen{
     .armour = {.die = 6, .three_counts_as_seven = false, .twelve_brings_second_die = false},
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_3,
+    .body_plan = body_plan_3,
     .kan_lead = kan_after_spaces,
     .eat = {200, 700},
     .height = {12, 150},

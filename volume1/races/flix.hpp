@@ -33,7 +33,7 @@ inline constexpr RaceProfile flix{
     .race_rolls = {{{&Character::bow_check, dice("d100")}, {&Character::bow_bonus, dice("d20")}}},
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_7,
+    .body_plan = body_plan_7,
     .kan_lead = kan_after_tabs,
     .eat = {200, 500},
     .height = {16, 90},

@@ -32,7 +32,7 @@ inline constexpr RaceProfile gatra{
     .armor_chance = dice("2d6+1 [3..13]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
-    .body_plan = &body_plan_6,
+    .body_plan = body_plan_6,
     .kan_lead = kan_after_tabs,
     .eat = {200, 300},
     .height = {11, 80},

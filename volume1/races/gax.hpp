@@ -34,7 +34,7 @@ inline constexpr RaceProfile gax{
     .size_strength = {.die = 2},
     // Every Gax has an extra ZOX die: a d8 when the check fails.
     .zox_extra_fallback_die = 8,
-    .body_plan = &body_plan_8,
+    .body_plan = body_plan_8,
     .kan_lead = kan_after_spaces,
     .eat = {200, 500},
     .height = {10, 80},

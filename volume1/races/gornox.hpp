@@ -32,7 +32,7 @@ inline constexpr RaceProfile gornox{
     .armor_chance = dice("d20 [1..20]"),
     .zox_extra_chance = dice("19"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_8,
+    .body_plan = body_plan_8,
     // The armour line first and with no empty line under it; the feature is two.
     .notices = {.armour_first = true,
                 .feature_line = "Sait 2 kpl satunnaisia ominaisuuksia!\n",

@@ -32,7 +32,7 @@ inline constexpr RaceProfile morstos{
     .armor_chance = dice("d12"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_9,
+    .body_plan = body_plan_9,
     .kan_lead = kan_after_tabs,
     .eat = {200, 1000},
     .height = {12, 120},

@@ -32,7 +32,7 @@ inline constexpr RaceProfile ocif{
     .armor_chance = dice("d2"),
     .zox_extra_chance = dice("12"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_5,
+    .body_plan = body_plan_5,
     .kan_lead = kan_after_tabs,
     .eat = {100, 700},
     .height = {10, 170},

@@ -32,7 +32,7 @@ inline constexpr RaceProfile ortox{
     .armor_chance = dice("d8"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_6,
+    .body_plan = body_plan_6,
     .kan_lead = kan_after_spaces,
     .eat = {200, 1000},
     .height = {15, 150},

@@ -32,7 +32,7 @@ inline constexpr RaceProfile qix{
     .move_second_factor = 4,
     .zox_extra_chance = dice("0"),
     .size_strength = {.die = 0},
-    .body_plan = &body_plan_10,
+    .body_plan = body_plan_10,
     .kan_lead = kan_after_spaces,
     .eat = {100, 300},
     .height = {10, 120},

@@ -31,7 +31,7 @@ inline constexpr RaceProfile rogs{
     .armor_chance = dice("d4"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_11,
+    .body_plan = body_plan_11,
     .kan_lead = kan_after_tabs,
     .eat = {200, 1000},
     .height = {10, 130},

@@ -33,7 +33,7 @@ inline constexpr RaceProfile slort{
     .move_second_factor = 2,
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
-    .body_plan = &body_plan_1,
+    .body_plan = body_plan_1,
     .kan_lead = kan_after_spaces,
     .eat = {200, 300},
     .height = {30, 50},

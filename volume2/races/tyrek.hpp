@@ -32,7 +32,7 @@ inline constexpr RaceProfile tyrek{
     .armor_chance = dice("d4"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_12,
+    .body_plan = body_plan_12,
     .kan_lead = kan_after_spaces,
     .eat = {200, 200},
     .height = {20, 80},

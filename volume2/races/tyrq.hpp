@@ -32,7 +32,7 @@ inline constexpr RaceProfile tyrq{
     .armor_chance = dice("2d8 [2..16]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
-    .body_plan = &body_plan_12,
+    .body_plan = body_plan_12,
     .kan_lead = kan_after_tabs,
     .eat = {100, 200},
     .height = {20, 70},

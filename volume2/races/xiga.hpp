@@ -32,7 +32,7 @@ inline constexpr RaceProfile xiga{
     .armor_chance = dice("2d8+3 [5..19]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
-    .body_plan = &body_plan_8,
+    .body_plan = body_plan_8,
     .kan_lead = kan_after_tabs,
     .eat = {100, 300},
     .height = {18, 90},

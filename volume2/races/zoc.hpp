@@ -32,7 +32,7 @@ inline constexpr RaceProfile zoc{
     .armor_chance = dice("3d6 [3..18]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
-    .body_plan = &body_plan_7,
+    .body_plan = body_plan_7,
     .kan_lead = kan_after_tabs,
     .eat = {200, 500},
     .height = {10, 160},
