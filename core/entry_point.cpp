@@ -1,15 +1,21 @@
 #include "entry_point.hpp"
 
+#include <unistd.h>
+
 #include <ctime>
 #include <iostream>
 #include <vector>
+
+#include "fd_streams.hpp"
 
 namespace hahmot {
 
 int entry_point(const Program& program, int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);  // the console flushes the prompt itself
+    FdInputBuffer input(STDIN_FILENO);
+    FdOutputBuffer output(STDOUT_FILENO);
+    std::istream in(&input);
+    std::ostream out(&output);
     const Platform platform{
         .clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
         .locale_encoding = locale_encoding(),
@@ -17,7 +23,7 @@ int entry_point(const Program& program, int argc, char** argv)
         .stdout_is_terminal = stdout_is_terminal(),
     };
     const std::vector<const char*> args(argv, argv + argc);
-    return run(program, args, std::cin, std::cout, std::cerr, platform);
+    return run(program, args, in, out, std::cerr, platform);
 }
 
 }  // namespace hahmot
