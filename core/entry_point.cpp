@@ -4,6 +4,8 @@
 #include <iostream>
 #include <vector>
 
+#include "locale_encoding.hpp"
+
 namespace hahmot {
 
 int entry_point(const Program& program, int argc, char** argv)
