@@ -2,9 +2,7 @@
 
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cstdlib>
-#include <langinfo.h>
 #include <string_view>
 #include <unistd.h>
 
@@ -86,13 +84,6 @@ void Console::flush() { out_.flush(); }
 void Console::clear_screen()
 {
     if (clears_) out_ << clear_sequence;
-}
-
-Encoding locale_encoding()
-{
-    std::setlocale(LC_CTYPE, "");
-    std::string_view codeset = nl_langinfo(CODESET);
-    return codeset == "UTF-8" ? Encoding::utf8 : Encoding::cp437;
 }
 
 bool stdout_is_terminal() { return isatty(STDOUT_FILENO) != 0; }

@@ -53,10 +53,6 @@ private:
 /// letters ä, ö, Ä, Ö become the bytes 0x84, 0x94, 0x8E, 0x99.
 std::string encode(std::string_view utf8, Encoding encoding);
 
-/// The encoding of the user's locale: UTF-8 when its character set is UTF-8,
-/// code page 437 otherwise.
-Encoding locale_encoding();
-
 /// Whether standard output is a terminal that understands the clearing
 /// sequence (a terminal whose TERM is set and is not "dumb").
 bool stdout_can_clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fd_streams.hpp"
+#include "locale_encoding.hpp"
 
 namespace hahmot {
 

@@ -303,6 +303,13 @@ const LocaleCase locale_cases[] = {
     {"LangUtf8", &ag, {"LANG=C.UTF-8"}, "15\n", Encoding::utf8, "Tekijät"},
     {"LcAllOverLang", &ag, {"LANG=C.UTF-8", "LC_ALL=C"}, "15\n", Encoding::cp437, "Tekij\x84t"},
     {"NoLocale", &ag, {}, "15\n", Encoding::cp437, "Tekij\x84t"},
+    {"UninstalledUtf8", &ag, {"LC_ALL=xx_YY.UTF-8"}, "15\n", Encoding::utf8, "Tekijät"},
+    {"UninstalledUtf8Modifier", &ho, {"LANG=xx_YY.utf8@euro"}, "13\n", Encoding::utf8, "Hahmot H-Ö"},
+    {"UninstalledLatin1", &ag, {"LC_ALL=xx_YY.ISO-8859-1"}, "15\n", Encoding::cp437, "Tekij\x84t"},
+    {"UninstalledNoCodeset", &ho, {"LANG=xx_YY"}, "13\n", Encoding::cp437, "Hahmot H-\x99"},
+    {"LcCtypeOverLang", &ag, {"LANG=C", "LC_CTYPE=xx_YY.UTF-8"}, "15\n", Encoding::utf8, "Tekijät"},
+    {"LcCtypeCOverLangUtf8", &ag, {"LANG=C.UTF-8", "LC_CTYPE=POSIX"}, "15\n", Encoding::cp437, "Tekij\x84t"},
+    {"EmptyLcAllSkipped", &ag, {"LC_ALL=", "LANG=xx_YY.UTF-8"}, "15\n", Encoding::utf8, "Tekijät"},
 };
 
 class BuiltLocale : public ::testing::TestWithParam<LocaleCase> {};
