@@ -55,6 +55,7 @@ FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type ch)
 
 std::streamsize FdOutputBuffer::xsputn(const char* s, std::streamsize n)
 {
+    if (n <= 0) return 0;  // an empty text may come with a null pointer
     if (n <= epptr() - pptr()) {
         std::memcpy(pptr(), s, static_cast<std::size_t>(n));
         pbump(static_cast<int>(n));

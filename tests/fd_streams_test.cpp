@@ -9,6 +9,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace hahmot {
@@ -65,6 +66,7 @@ TEST(FdOutputBuffer, KeepsTheOrderOfSmallAndLargeWrites)
                 expected += piece;
             }
             out.put('\n');
+            out << std::string_view{};  // empty, with a null pointer
             out << large;
             expected += '\n' + large;
         }
