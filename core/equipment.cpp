@@ -3,22 +3,24 @@
 #include <array>
 #include <string_view>
 
+#include "fixed_text.hpp"
+
 namespace hahmot {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> weapons{
+constexpr std::array<FixedText<15>, 10> weapons{
     "Pieni tikari", "Iso tikari",  "Norm. miekka", "Iso miekka",   "Sotaviikate",
     "Piikkinuija",  "Norm. kirves", "Pistomiekka", "Pitkä keihäs", "Iso kilpi",
 };
 
-constexpr std::array<std::string_view, 8> bows{
+constexpr std::array<FixedText<23>, 8> bows{
     "Kevyt pieni jousi", "Raskas pieni jousi", "Kevyt normaali jousi", "Kevyt iso jousi",
     "Raskas iso jousi",  "Kevyt varsijousi",   "Norm. varsijousi",     "Raskas varsijousi",
 };
 
 // Boats for a d100 of 1 to 5; each ends so that "Onki" can follow in the list.
-constexpr std::array<std::string_view, 5> boats{
+constexpr std::array<FixedText<23>, 5> boats{
     "aika hyvä vene, ", "vene, ", "aika huono vene, ", "huono vene, ", "surkea vene, ",
 };
 
@@ -26,7 +28,7 @@ enum class Kit { none, text, soldier, fisher, hunter };
 
 struct Equipment {
     Kit kit;
-    std::string_view text;
+    FixedText<39> text;
 };
 
 // Indexed by equipment key.

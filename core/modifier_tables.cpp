@@ -5,6 +5,8 @@
 #include <charconv>
 #include <limits>
 
+#include "fixed_text.hpp"
+
 namespace hahmot {
 
 namespace {
@@ -31,7 +33,7 @@ constexpr std::array<IntellectBand, 35> intellect_bands{{
 struct DamageBand {
     std::int16_t min;
     std::int16_t max;
-    std::string_view text;
+    FixedText<23> text;
 };
 
 constexpr std::array<DamageBand, 30> damage_bands{{

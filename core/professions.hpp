@@ -7,6 +7,7 @@
 #include "character.hpp"
 #include "dice.hpp"
 #include "dice_formula.hpp"
+#include "fixed_text.hpp"
 
 namespace hahmot {
 
@@ -17,7 +18,7 @@ enum class Gain { none, zox_bonus, nox_bonus, food_days };
 struct Profession {
     std::int16_t roll_min;
     std::int16_t roll_max;
-    std::string_view name;
+    FixedText<31> name;
     std::int16_t literacy_base;
     std::int16_t knowledge_base_illiterate;
     std::int16_t knowledge_base_literate;

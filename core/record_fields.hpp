@@ -5,25 +5,26 @@
 #include <string_view>
 
 #include "character.hpp"
+#include "fixed_text.hpp"
 
 namespace hahmot {
 
 /// A 16-bit field of the record and its name, as documents key it.
 struct NamedField {
-    std::string_view name;
+    FixedText<31> name;
     CharacterField field;
 };
 
 /// A 32-bit field of the record and its name.
 struct NamedLongField {
-    std::string_view name;
+    FixedText<31> name;
     std::int32_t Character::*field;
 };
 
 /// An array field of the record and its name.
 template <std::size_t N>
 struct NamedArrayField {
-    std::string_view name;
+    FixedText<31> name;
     std::array<std::int16_t, N> Character::*field;
 };
 

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "fixed_text.hpp"
 #include "generation.hpp"
 #include "hit_locations.hpp"
 #include "professions.hpp"
@@ -109,9 +110,9 @@ inline std::int32_t read(const Source& s, const RolledCharacter& r)
 
 // A figure by its sheet label; a figure with no key of its own is keyed by its field's name.
 struct Figure {
-    std::string_view label;
+    FixedText<23> label;
     Source source;
-    std::string_view key{};
+    FixedText<23> key{};
 };
 
 // The sixteen rolled attributes, as the sheet prints them.
@@ -149,7 +150,7 @@ constexpr std::array<Figure, 11> life_and_body_figures{{
     {"Yleistieto (%)", from_field(&Character::knowledge_pct)},
 }};
 
-constexpr std::array<std::string_view, 4> element_labels{"ILMA", "VESI", "TULI", "MAA"};
+constexpr std::array<FixedText<7>, 4> element_labels{"ILMA", "VESI", "TULI", "MAA"};
 
 std::string_view field_name(CharacterField field)
 {

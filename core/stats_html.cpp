@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fixed_text.hpp"
 #include "html_escape.hpp"
 #include "stats_format.hpp"
 
@@ -45,7 +46,7 @@ constexpr double widest_slot = 12;
 constexpr std::size_t comparison_races_at_most = 7;
 constexpr std::size_t short_list = 30;  // lines that a column holds whole
 
-constexpr std::array<std::string_view, 4> value_headings{"pienin", "suurin", "keskiarvo", "mediaani"};
+constexpr std::array<FixedText<15>, 4> value_headings{"pienin", "suurin", "keskiarvo", "mediaani"};
 
 // A coordinate for an SVG attribute.
 std::string svg_number(double value) { return decimal_point(value, 2); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fixed_text.hpp"
 #include "stats_format.hpp"
 
 namespace hahmot {
@@ -49,7 +50,7 @@ HistogramStyle style_of(Encoding encoding)
 }
 
 // A block of each height in eighths of a row, from none to full.
-constexpr std::array<std::string_view, 9> eighths{" ", "▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
+constexpr std::array<FixedText<3>, 9> eighths{" ", "▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
 
 // The rows of a histogram, top first, without trailing blanks; rows that
 // would be blank are left out. Every value that occurs shows at least the
@@ -67,7 +68,7 @@ std::vector<std::string> histogram(const Distribution& values, std::size_t max_b
             const std::int64_t level = std::int64_t((bar.count * levels + most - 1) / most);
             const int fill = static_cast<int>(std::clamp<std::int64_t>(level - row * style.heights_a_row, 0,
                                                                        style.heights_a_row));
-            line += encoding == Encoding::utf8 ? eighths[fill] : (fill > 0 ? "#" : " ");
+            line += encoding == Encoding::utf8 ? eighths[fill].view() : std::string_view(fill > 0 ? "#" : " ");
         }
         line.erase(line.find_last_not_of(' ') + 1);
         if (!line.empty()) rows.push_back(line);

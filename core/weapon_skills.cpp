@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "dice_formula.hpp"
+#include "fixed_text.hpp"
 
 namespace hahmot {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> weapon_groups{
+constexpr std::array<FixedText<31>, 10> weapon_groups{
     "Miekat +",          "Sapelit/pistomiekka +", "Kirveet +",      "Nuijat +",
     "Keihäät/peitset +", "Viikatteet +",          "Luontaiset aseet +", "Jouset/linko +",
     "Tikat/heittotähdet +", "Kilvet +",

@@ -90,7 +90,7 @@ TEST(Texts, MenusThanksAndGoodbyeHoldOnlyTheFourLetters)
 
 TEST(Texts, ProfessionNamesHoldOnlyTheFourLetters)
 {
-    for (const Profession& p : professions()) EXPECT_TRUE(only_utf8_letters(p.name)) << p.name;
+    for (const Profession& p : professions()) EXPECT_TRUE(only_utf8_letters(p.name)) << p.name.view();
 }
 
 TEST(Texts, HelpVersionAndUsageErrorsArePlainAscii)
