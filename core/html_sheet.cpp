@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "html_escape.hpp"
+#include "html_page.hpp"
 
 namespace hahmot {
 
@@ -67,93 +67,67 @@ col.points { width: 27mm; }
 .imprint { font-size: 8pt; }
 )";
 
-// Writes markup around escaped texts; the markup itself is written as it stands.
-class Page {
-public:
-    explicit Page(std::ostream& out) : out_(out) {}
-
-    /// Raw markup, never text from the model.
-    Page& tag(std::string_view markup)
-    {
-        out_ << markup;
-        return *this;
-    }
-    /// Escaped text.
-    Page& text(std::string_view text)
-    {
-        write_html_escaped(out_, text);
-        return *this;
-    }
-    Page& number(long value) { return text(std::to_string(value)); }
-    /// <name class="cls">text</name>
-    Page& element(std::string_view name, std::string_view cls, std::string_view content)
-    {
-        out_ << '<' << name;
-        if (!cls.empty()) out_ << " class=\"" << cls << '"';
-        out_ << '>';
-        text(content);
-        out_ << "</" << name << '>';
-        return *this;
-    }
-    Page& number_cell(long value) { return element("td", "num", std::to_string(value)); }
-    /// A box to write a figure in, then "/max".
-    Page& tracked(long max)
-    {
-        return tag("<span class=\"box\"></span><span class=\"max\">").text("/").number(max).tag("</span>");
-    }
-
-private:
-    std::ostream& out_;
-};
-
-void write_head(Page& page, const RolledCharacter& r)
+// A box to write a figure in, then "/max".
+void tracked(HtmlPage& page, long max)
 {
-    page.tag("<header class=\"head\">\n").element("h1", "race", r.race->name.view()).tag("\n");
-    page.tag("<div class=\"names\">");
+    page.markup("<span class=\"box\"></span><span class=\"max\">").text("/").number(max).markup("</span>");
+}
+
+void write_head(HtmlPage& page, const RolledCharacter& r)
+{
+    page.markup("<header class=\"head\">\n").element("h1 class=\"race\"", r.race->name.view()).markup("\n");
+    page.markup("<div class=\"names\">");
     for (std::string_view label : {"Nimi:", "Pelaaja:"}) {
-        page.tag("<p class=\"writein\">").text(label).tag("<span class=\"line\"></span></p>");
+        page.markup("<p class=\"writein\">").text(label).markup("<span class=\"line\"></span></p>");
     }
-    page.tag("</div>\n");
+    page.markup("</div>\n");
     if (r.notice_count > 0) {
-        page.tag("<div class=\"notices\">");
-        for (std::size_t i = 0; i < r.notice_count; ++i) page.element("p", "", trimmed(r.notices[i]));
-        page.tag("</div>\n");
+        page.markup("<div class=\"notices\">");
+        for (std::size_t i = 0; i < r.notice_count; ++i) page.element("p", trimmed(r.notices[i]));
+        page.markup("</div>\n");
     }
-    page.tag("</header>\n");
+    page.markup("</header>\n");
 }
 
 // A row of the attributes: the label, its value and what the sheet prints beside it.
-void stat_row(Page& page, std::string_view label, std::string_view value, std::string_view extra = {})
+void stat_row(HtmlPage& page, std::string_view label, std::string_view value, std::string_view extra = {})
 {
-    page.tag("<tr>").element("th", "", label).element("td", "num", value);
-    page.tag("<td class=\"extra\" colspan=\"2\">").text(extra).tag("</td></tr>\n");
+    page.markup("<tr>").element("th", label).element("td class=\"num\"", value);
+    page.markup("<td class=\"extra\" colspan=\"2\">").text(extra).markup("</td></tr>\n");
 }
 
-void stat_row(Page& page, std::string_view label, long value) { stat_row(page, label, std::to_string(value)); }
+void stat_row(HtmlPage& page, std::string_view label, long value) { stat_row(page, label, std::to_string(value)); }
 
 // VOIMA to NOX as the text sheet orders them, each value in one column; KK
 // and Kan on rows of their own under the values they go with.
-void write_attributes(Page& page, const RolledCharacter& r)
+void write_attributes(HtmlPage& page, const RolledCharacter& r)
 {
     const Character& c = r.record;
-    page.tag("<table class=\"attributes\">\n<colgroup><col class=\"label\"><col class=\"value\"><col><col></colgroup>\n");
-    page.tag("<tbody>\n");
+    page.markup("<table class=\"attributes\">\n");
+    page.markup("<colgroup><col class=\"label\"><col class=\"value\"><col><col></colgroup>\n");
+    page.markup("<tbody>\n");
     stat_row(page, "VOIMA", std::to_string(r.voima_total), trimmed(r.damage_bonus));
-    page.tag("<tr class=\"tracked\">").element("th", "sub", "KK").tag("<td class=\"num\">").tracked(c.kk_total);
-    page.tag("</td><td colspan=\"2\"></td></tr>\n");
+    page.markup("<tr class=\"tracked\">").element("th class=\"sub\"", "KK").markup("<td class=\"num\">");
+    tracked(page, c.kk_total);
+    page.markup("</td><td colspan=\"2\"></td></tr>\n");
     stat_row(page, "ÄLY", std::to_string(c.intellect), trimmed(r.intellect_pct));
-    page.tag("<tr>").element("th", "sub", trimmed(r.race->kan_lead.view())).tag("<td class=\"num\">").number(c.carry_kg);
-    page.tag("</td><td class=\"extra\" colspan=\"2\">").text("Kg").tag("</td></tr>\n</tbody>\n");
+    page.markup("<tr>").element("th class=\"sub\"", trimmed(r.race->kan_lead.view()));
+    page.markup("<td class=\"num\">").number(c.carry_kg);
+    page.markup("</td><td class=\"extra\" colspan=\"2\">").text("Kg").markup("</td></tr>\n</tbody>\n");
 
-    page.tag("<tbody>\n<tr><td></td><td></td>").element("th", "col", "Onn.").element("th", "col", "Vast.");
-    page.tag("</tr>\n");
+    page.markup("<tbody>\n<tr><td></td><td></td>");
+    page.element("th class=\"col\"", "Onn.").element("th class=\"col\"", "Vast.");
+    page.markup("</tr>\n");
     const std::array<std::pair<std::string_view, std::int16_t>, 4> elements{
         {{"ILMA", c.air}, {"VESI", c.water}, {"TULI", c.fire}, {"MAA", c.earth}}};
     for (std::size_t e = 0; e < elements.size(); ++e) {
-        page.tag("<tr>").element("th", "", elements[e].first).number_cell(elements[e].second);
-        page.number_cell(c.success[e]).number_cell(c.resist[e]).tag("</tr>\n");
+        page.markup("<tr>").element("th", elements[e].first);
+        for (long value : {elements[e].second, c.success[e], c.resist[e]}) {
+            page.element("td class=\"num\"", std::to_string(value));
+        }
+        page.markup("</tr>\n");
     }
-    page.tag("</tbody>\n<tbody>\n");
+    page.markup("</tbody>\n<tbody>\n");
 
     stat_row(page, "VAST.", c.resistance);
     stat_row(page, "MAGIA", c.magic);
@@ -167,92 +141,103 @@ void write_attributes(Page& page, const RolledCharacter& r)
     stat_row(page, "LIIK.NOP.", move);
     stat_row(page, "ZOX", r.zox_figure);
     stat_row(page, "NOX", r.nox_figure);
-    page.tag("</tbody>\n</table>\n");
+    page.markup("</tbody>\n</table>\n");
 }
 
 // The location die, then a row per location with a box beside each maximum;
 // a group's boxes, one a part, take a row of their own under its name.
-void write_locations(Page& page, const RolledCharacter& r)
+void write_locations(HtmlPage& page, const RolledCharacter& r)
 {
-    page.tag("<table class=\"locations\">\n<colgroup><col class=\"roll\"><col><col class=\"points\"></colgroup>\n");
-    page.tag("<thead><tr>").element("th", "roll", trimmed(r.race->die_text.view())).tag("<td></td><td></td></tr></thead>\n");
-    page.tag("<tbody>\n");
+    page.markup("<table class=\"locations\">\n<colgroup><col class=\"roll\"><col><col class=\"points\"></colgroup>\n");
+    page.markup("<thead><tr>").element("th class=\"roll\"", trimmed(r.race->die_text.view()));
+    page.markup("<td></td><td></td></tr></thead>\n");
+    page.markup("<tbody>\n");
     for (const HitLocation& l : r.locations) {
-        page.tag(l.parts > 1 ? "<tr class=\"group\">" : "<tr>").element("td", "roll", l.roll);
-        page.tag("<td class=\"name\">").text(l.name);
-        if (l.vital) page.text(" ").element("span", "vital", "*");
-        page.tag("</td>");
-        if (l.parts > 1) page.tag("<td></td></tr>\n<tr class=\"parts\"><td></td><td class=\"points\" colspan=\"2\">");
-        if (l.parts == 1) page.tag("<td class=\"points\">");
-        for (int part = 0; part < l.parts; ++part) page.tag("<span class=\"part\">").tracked(l.points).tag("</span>");
-        page.tag("</td></tr>\n");
+        page.markup(l.parts > 1 ? "<tr class=\"group\">" : "<tr>").element("td class=\"roll\"", l.roll);
+        page.markup("<td class=\"name\">").text(l.name);
+        if (l.vital) page.text(" ").element("span class=\"vital\"", "*");
+        page.markup("</td>");
+        if (l.parts > 1) {
+            page.markup("<td></td></tr>\n<tr class=\"parts\"><td></td><td class=\"points\" colspan=\"2\">");
+        }
+        if (l.parts == 1) page.markup("<td class=\"points\">");
+        for (int part = 0; part < l.parts; ++part) {
+            page.markup("<span class=\"part\">");
+            tracked(page, l.points);
+            page.markup("</span>");
+        }
+        page.markup("</td></tr>\n");
     }
-    page.tag("</tbody>\n</table>\n");
+    page.markup("</tbody>\n</table>\n");
 }
 
-void figure_row(Page& page, std::string_view label, long value, std::string_view unit)
+void figure_row(HtmlPage& page, std::string_view label, long value, std::string_view unit)
 {
-    page.tag("<tr>").element("th", "", label).tag("<td>").number(value).text(unit).tag("</td></tr>\n");
+    page.markup("<tr>").element("th", label).markup("<td>").number(value).text(unit).markup("</td></tr>\n");
 }
 
 // A row holding one line of the sheet as it stands.
-void line_row(Page& page, std::string_view line)
+void line_row(HtmlPage& page, std::string_view line)
 {
-    page.tag("<tr>").tag("<td colspan=\"2\">").text(line).tag("</td></tr>\n");
+    page.markup("<tr>").markup("<td colspan=\"2\">").text(line).markup("</td></tr>\n");
 }
 
 // The former life beside the body's figures, then the race's own lines.
-void write_life(Page& page, const RolledCharacter& r)
+void write_life(HtmlPage& page, const RolledCharacter& r)
 {
     const Character& c = r.record;
     const std::string_view life_table = "<table>\n<colgroup><col class=\"label\"><col></colgroup>\n<tbody>\n";
-    page.tag("<div class=\"band life\">\n").tag(life_table);
+    page.markup("<div class=\"band life\">\n").markup(life_table);
     // The trade's row has the width of both columns: "metsästäjä/keräilijä (työtön)" needs it.
-    page.tag("<tr><td class=\"line\" colspan=\"2\">").text("Ammatti: ").element("b", "", r.profession);
+    page.markup("<tr><td class=\"line\" colspan=\"2\">").text("Ammatti: ").element("b", r.profession);
     if (r.unemployed) page.text(" (työtön)");
-    page.tag("</td></tr>\n");
+    page.markup("</td></tr>\n");
     figure_row(page, "Ammattitaito", c.profession_skill, "");
-    page.tag("<tr>").element("th", "", "Ruokaa").tag("<td>").number(c.food_days).text(" päiväksi ");
-    page.number(c.food_total_g).text(" g").tag("</td></tr>\n");
+    page.markup("<tr>").element("th", "Ruokaa").markup("<td>").number(c.food_days).text(" päiväksi ");
+    page.number(c.food_total_g).text(" g").markup("</td></tr>\n");
     if (!r.equipment.empty()) line_row(page, r.equipment);
-    page.tag("</tbody>\n</table>\n").tag(life_table);
+    page.markup("</tbody>\n</table>\n").markup(life_table);
 
     figure_row(page, "Pituus", c.height_cm, " cm");
     figure_row(page, "Paino", c.weight_kg, " Kg");
     figure_row(page, "Syö/pvä", c.eat_g_per_day, " g");
     figure_row(page, "Juo/pvä", c.drink_dl_per_day, " dl");
     figure_row(page, "Ulottuvuus", c.reach_cm, " cm + ase");
-    page.tag("<tr class=\"tracked\">").element("th", "", "Loitsut").tag("<td>").tracked(c.spells).tag("</td></tr>\n");
+    page.markup("<tr class=\"tracked\">").element("th", "Loitsut").markup("<td>");
+    tracked(page, c.spells);
+    page.markup("</td></tr>\n");
     figure_row(page, "Lukutaito (%)", c.literacy_pct, "");
     figure_row(page, "Yleistieto (%)", c.knowledge_pct, "");
     for (std::size_t i = 0; i < r.zox_row_extra_count; ++i) {
         if (std::string_view line = trimmed(r.zox_row_extras[i]); !line.empty()) line_row(page, line);
     }
-    page.tag("</tbody>\n</table>\n</div>\n");
+    page.markup("</tbody>\n</table>\n</div>\n");
 }
 
 }  // namespace
 
 void HtmlSheetWriter::begin()
 {
-    Page page(out_);
-    page.tag("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
-    page.text(program_).text(" ").text(version_).tag("</title>\n<style>\n").tag(style).tag("</style>\n</head>\n<body>\n");
+    HtmlPage page(out_);
+    page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    page.text(program_).text(" ").text(version_).markup("</title>\n");
+    page.markup("<style>\n").markup(style).markup("</style>\n</head>\n<body>\n");
 }
 
 void HtmlSheetWriter::write(const RolledCharacter& character)
 {
-    Page page(out_);
-    page.tag("<section class=\"sheet\">\n");
+    HtmlPage page(out_);
+    page.markup("<section class=\"sheet\">\n");
     write_head(page, character);
-    page.tag("<div class=\"band\">\n");
+    page.markup("<div class=\"band\">\n");
     write_attributes(page, character);
     write_locations(page, character);
-    page.tag("</div>\n");
+    page.markup("</div>\n");
     write_life(page, character);
-    page.tag("<footer class=\"foot\">").element("p", "skill", character.weapon_skill).tag("<p class=\"imprint\">");
-    page.text(program_).text(" ").text(version_).text(" · Siemen: ").number(character.seed).tag("</p></footer>\n");
-    page.tag("</section>\n");
+    page.markup("<footer class=\"foot\">").element("p class=\"skill\"", character.weapon_skill);
+    page.markup("<p class=\"imprint\">");
+    page.text(program_).text(" ").text(version_).text(" · Siemen: ").number(character.seed).markup("</p></footer>\n");
+    page.markup("</section>\n");
 }
 
 void HtmlSheetWriter::end() { out_ << "</body>\n</html>\n"; }

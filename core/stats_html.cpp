@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fixed_text.hpp"
-#include "html_escape.hpp"
+#include "html_page.hpp"
 #include "stats_format.hpp"
 
 namespace hahmot {
@@ -51,35 +51,9 @@ constexpr std::array<FixedText<15>, 4> value_headings{"pienin", "suurin", "keski
 // A coordinate for an SVG attribute.
 std::string svg_number(double value) { return decimal_point(value, 2); }
 
-// Writes markup as it stands and every text escaped.
-class Page {
-public:
-    explicit Page(std::ostream& out) : out_(out) {}
-
-    Page& markup(std::string_view markup)
-    {
-        out_ << markup;
-        return *this;
-    }
-    Page& text(std::string_view text)
-    {
-        write_html_escaped(out_, text);
-        return *this;
-    }
-    /// An element holding a text: cell("td class=\"n\"", "12").
-    Page& element(std::string_view open, std::string_view text)
-    {
-        const std::string_view name = open.substr(0, open.find(' '));
-        return markup("<").markup(open).markup(">").text(text).markup("</").markup(name).markup(">");
-    }
-
-private:
-    std::ostream& out_;
-};
-
 // A bar chart of a distribution: a black bar a value, or a run of values,
 // from the smallest on the left; each bar's title tells its values and count.
-void chart(Page& page, const Distribution& values)
+void chart(HtmlPage& page, const Distribution& values)
 {
     const std::vector<Bar> bars = histogram_bars(values, chart_bars_at_most);
     const double most = tallest(bars);
@@ -104,7 +78,7 @@ void chart(Page& page, const Distribution& values)
 }
 
 // The four figures of a distribution and its chart, as cells.
-void figure_cells(Page& page, const Distribution& values)
+void figure_cells(HtmlPage& page, const Distribution& values)
 {
     page.element("td class=\"n\"", std::to_string(values.min()))
         .element("td class=\"n\"", std::to_string(values.max()))
@@ -115,7 +89,7 @@ void figure_cells(Page& page, const Distribution& values)
     page.markup("</td>");
 }
 
-void values_table(Page& page, const RaceStats& race)
+void values_table(HtmlPage& page, const RaceStats& race)
 {
     page.markup("<table class=\"values\"><thead><tr><th></th>");
     for (std::string_view heading : value_headings) page.element("th class=\"n\"", heading);
@@ -135,14 +109,14 @@ void values_table(Page& page, const RaceStats& race)
     page.markup("</tbody></table>\n");
 }
 
-void share_cells(Page& page, const LineStats& line, std::uint32_t total)
+void share_cells(HtmlPage& page, const LineStats& line, std::uint32_t total)
 {
     page.element("td class=\"n\"", std::to_string(line.count))
         .element("td class=\"n\"", percent_text(line.count, total));
 }
 
 // The notices and race-only lines, each with the figure it holds beside it.
-void lines_table(Page& page, const RaceStats& race)
+void lines_table(HtmlPage& page, const RaceStats& race)
 {
     page.markup("<table class=\"lines\"><thead><tr><th></th>");
     page.element("th class=\"n\"", "kpl").element("th class=\"n\"", "osuus");
@@ -167,7 +141,7 @@ void lines_table(Page& page, const RaceStats& race)
 }
 
 // A list of lines and their shares; a short one is kept in one piece.
-void list_table(Page& page, std::string_view heading, const std::vector<LineStats>& lines, const LineStats* last,
+void list_table(HtmlPage& page, std::string_view heading, const std::vector<LineStats>& lines, const LineStats* last,
                 std::uint32_t total)
 {
     page.markup(lines.size() <= short_list ? "<table class=\"short\"><thead><tr>" : "<table><thead><tr>")
@@ -183,7 +157,7 @@ void list_table(Page& page, std::string_view heading, const std::vector<LineStat
     page.markup("</tbody></table>\n");
 }
 
-void race_section(Page& page, const RaceStats& race)
+void race_section(HtmlPage& page, const RaceStats& race)
 {
     page.markup("<section>\n")
         .element("h2", std::to_string(race.race_number) + " = " + std::string(race.race->name.view()) + ", " +
@@ -200,7 +174,7 @@ void race_section(Page& page, const RaceStats& race)
 }
 
 // The races side by side, a table for every few races so that each fits the page's width.
-void comparison_section(Page& page, const StatsReport& report)
+void comparison_section(HtmlPage& page, const StatsReport& report)
 {
     const std::size_t races = report.races.size();
     const std::size_t tables = (races + comparison_races_at_most - 1) / comparison_races_at_most;
@@ -238,7 +212,7 @@ void write_stats_html(const StatsReport& report, std::string_view program, std::
 {
     const std::string title =
         std::string(program) + " " + std::string(version) + ", siemenet 0.." + std::to_string(seed_count - 1);
-    Page page(out);
+    HtmlPage page(out);
     page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n")
         .element("title", title)
         .markup("\n<style>\n")
