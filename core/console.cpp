@@ -88,9 +88,8 @@ void Console::clear_screen()
 
 bool stdout_is_terminal() { return isatty(STDOUT_FILENO) != 0; }
 
-bool stdout_can_clear()
+bool term_can_clear()
 {
-    if (!stdout_is_terminal()) return false;
     const char* term = std::getenv("TERM");
     return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
 }

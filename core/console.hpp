@@ -53,9 +53,9 @@ private:
 /// letters ä, ö, Ä, Ö become the bytes 0x84, 0x94, 0x8E, 0x99.
 std::string encode(std::string_view utf8, Encoding encoding);
 
-/// Whether standard output is a terminal that understands the clearing
-/// sequence (a terminal whose TERM is set and is not "dumb").
-bool stdout_can_clear();
+/// Whether a terminal, as TERM names it, understands the clearing sequence:
+/// TERM is set, not empty and not "dumb".
+bool term_can_clear();
 
 /// Whether standard output is a terminal at all.
 bool stdout_is_terminal();

@@ -17,11 +17,12 @@ int entry_point(const Program& program, int argc, char** argv)
     FdOutputBuffer output(STDOUT_FILENO);
     std::istream in(&input);
     std::ostream out(&output);
+    const bool terminal = stdout_is_terminal();
     const Platform platform{
         .clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
         .locale_encoding = locale_encoding(),
-        .stdout_can_clear = stdout_can_clear(),
-        .stdout_is_terminal = stdout_is_terminal(),
+        .stdout_can_clear = terminal && term_can_clear(),
+        .stdout_is_terminal = terminal,
     };
     const std::vector<const char*> args(argv, argv + argc);
     return run(program, args, in, out, std::cerr, platform);
