@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "benchmarks.hpp"
+#include "bench/benchmarks.hpp"
 
 int main(int argc, char** argv)
 {

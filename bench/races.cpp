@@ -1,8 +1,8 @@
-#include "races.hpp"
+#include "bench/races.hpp"
 
 #include <utility>
 
-#include "core/menu.hpp"
+#include "core/cli/menu.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -37,8 +37,8 @@ std::vector<BenchRace> bench_races()
     std::vector<BenchRace> races;
     const std::pair<const Program*, const char*> programs[] = {{&volume1::program, "ag"}, {&volume2::program, "ho"}};
     for (const auto& [program, short_name] : programs) {
-        for (std::size_t n = 1; n <= race_count(program->menu); ++n) {
-            const RaceProfile& race = nth_race(program->menu, n);
+        for (std::size_t n = 1; n <= program->volume.size(); ++n) {
+            const RaceProfile& race = program->volume.race(n);
             races.push_back({program, short_name, n, &race, std::string(short_name) + "/" + ascii(race.name)});
         }
     }

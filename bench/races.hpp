@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.hpp"
-#include "core/race_profile.hpp"
+#include "core/cli/program.hpp"
+#include "core/rules/race_profile.hpp"
 
 namespace hahmot::bench {
 

@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <string>
 
-#include "benchmarks.hpp"
-#include "core/console.hpp"
-#include "core/dice.hpp"
-#include "core/generation.hpp"
-#include "core/hit_locations.hpp"
-#include "core/html_sheet.hpp"
-#include "core/json_sheet.hpp"
-#include "core/text_sheet.hpp"
-#include "counting_stream.hpp"
-#include "races.hpp"
+#include "bench/benchmarks.hpp"
+#include "core/cli/console.hpp"
+#include "core/rules/dice.hpp"
+#include "core/rules/generation.hpp"
+#include "core/rules/hit_locations.hpp"
+#include "core/sheet/html_sheet.hpp"
+#include "core/sheet/json_sheet.hpp"
+#include "core/sheet/text_sheet.hpp"
+#include "bench/counting_stream.hpp"
+#include "bench/races.hpp"
 
 namespace hahmot::bench {
 
@@ -65,14 +65,14 @@ void text(benchmark::State& state, const BenchRace& race, Encoding encoding)
 void json(benchmark::State& state, const BenchRace& race)
 {
     CountingStream out;
-    JsonSheetWriter writer(out, race.program->name, race.program->version, race.program->menu);
+    JsonSheetWriter writer(out, race.program->volume);
     write_sheets(state, race, writer, out);
 }
 
 void html(benchmark::State& state, const BenchRace& race)
 {
     CountingStream out;
-    HtmlSheetWriter writer(out, race.program->name, race.program->version);
+    HtmlSheetWriter writer(out, race.program->volume.program, race.program->volume.version);
     write_sheets(state, race, writer, out);
 }
 

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "benchmarks.hpp"
-#include "core/console.hpp"
-#include "core/menu.hpp"
-#include "core/stats.hpp"
-#include "core/stats_writer.hpp"
-#include "counting_stream.hpp"
-#include "races.hpp"
+#include "bench/benchmarks.hpp"
+#include "core/cli/console.hpp"
+#include "core/cli/menu.hpp"
+#include "core/stats/stats.hpp"
+#include "core/cli/stats_writer.hpp"
+#include "bench/counting_stream.hpp"
+#include "bench/races.hpp"
 
 namespace hahmot::bench {
 
@@ -28,7 +28,7 @@ void stats(benchmark::State& state, const Program* program, std::optional<std::s
     Console console(out, Encoding::utf8, false);
     for (auto _ : state) write_stats(*program, race, format, out, console);
     out.flush();
-    const std::int64_t races = race ? 1 : static_cast<std::int64_t>(race_count(program->menu));
+    const std::int64_t races = race ? 1 : static_cast<std::int64_t>(program->volume.size());
     state.SetItemsProcessed(state.iterations() * races * seed_count);
     state.SetBytesProcessed(static_cast<std::int64_t>(out.bytes()));
 }

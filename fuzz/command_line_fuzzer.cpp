@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzzing::Outcome outcome = fuzzing::run_program(program, args, input, platform);
     if (outcome.status == exit_usage) {
         check(outcome.out.empty());
-        const std::string prefix = std::string(program.name) + ": ";
+        const std::string prefix = std::string(program.volume.program) + ": ";
         const std::string usage = usage_line(program, platform);
         const std::string& err = outcome.err;
         check(err.size() > prefix.size() + 1 + usage.size());

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.hpp"
+#include "core/cli/program.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -45,7 +45,7 @@ struct Outcome {
 inline Outcome run_program(const Program& program, const std::vector<std::string>& options, std::istream& in,
                            const Platform& platform)
 {
-    const std::string name(program.name);
+    const std::string name(program.volume.program);
     std::vector<const char*> args{name.c_str()};
     for (const std::string& option : options) args.push_back(option.c_str());
     std::ostringstream out;

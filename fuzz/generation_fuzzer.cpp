@@ -84,7 +84,7 @@ void check_sheet(const Request& request, const std::string& text, Encoding encod
 {
     check(only_encoding_bytes(text, encoding));
     check(text.ends_with('\n'));
-    const std::string_view header = nth_race(request.program.menu, request.race).header_text;
+    const std::string_view header = request.program.volume.race(request.race).header_text;
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     const auto header_lines = static_cast<std::size_t>(std::count(header.begin(), header.end(), '\n'));
     check(lines >= header_lines + sheet_rows && lines <= header_lines + max_notice_lines + sheet_rows);
@@ -113,7 +113,7 @@ void check_json(const Request& request, const std::string& document)
     check(characters.is_array() && characters.size() == request.count);
     for (std::uint32_t n = 0; n < request.count; ++n) {
         const nlohmann::json& character = characters[n];
-        check(character["race"] == nth_race(request.program.menu, request.race).name);
+        check(character["race"] == request.program.volume.race(request.race).name);
         check(character["race_number"] == request.race && character["seed"] == nth_seed(request, n));
         check(character["sheet"] == output(request, nth_seed(request, n), 1, Encoding::utf8, "text"));
     }
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Program& program = fuzzing::program_for(bytes[0]);
     const Request request{
         .program = program,
-        .race = bytes[1] % race_count(program.menu) + 1,
+        .race = bytes[1] % program.volume.size() + 1,
         .seed = static_cast<std::uint16_t>(bytes[2] | bytes[3] << 8),
         .count = ((bytes[0] >> 4) & 3) + 1U,
     };

@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (rest == "\n") {
         check(outcome.status == exit_no_character);
         const std::string read_error =
-            std::string(program.name) + ": read error: " + FailingInput::error().message() + "\n";
+            std::string(program.volume.program) + ": read error: " + FailingInput::error().message() + "\n";
         check(outcome.err == (fails ? read_error : ""));
     } else {
         check(outcome.status == exit_ok && outcome.err.empty());

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/body_plan.hpp"
-#include "core/body_plans.hpp"
-#include "core/character.hpp"
+#include "core/rules/body_plan.hpp"
+#include "core/rules/body_plans.hpp"
+#include "core/rules/character.hpp"
 #include "volume2/body_plans.hpp"
 
 namespace hahmot {

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/program.hpp"
-#include "process.hpp"
-#include "sheet.hpp"
+#include "core/cli/program.hpp"
+#include "tests/process.hpp"
+#include "tests/sheet.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -66,7 +66,7 @@ std::size_t count_of(const std::string& text, std::string_view part)
     if (child.timed_out) return ::testing::AssertionFailure() << "timed out";
     std::string last_out;
     for (std::time_t second = started; second <= ended; ++second) {
-        const std::string name(binary.program->name);
+        const std::string name(binary.program->volume.program);
         std::vector<const char*> args{name.c_str()};
         for (const std::string& option : options) args.push_back(option.c_str());
         std::istringstream in(input);
@@ -136,7 +136,7 @@ TEST(BuiltMenuPrompt, IsVisibleBeforeTheProgramWaits)
         launch.input_after = prompt;
         launch.timeout = std::chrono::seconds(10);
         const ProcessResult child = run_process(launch);
-        EXPECT_FALSE(child.timed_out) << binary->program->name << " never showed its prompt; it wrote:\n" << child.out;
+        EXPECT_FALSE(child.timed_out) << binary->program->volume.program << " never showed its prompt; it wrote:\n" << child.out;
         EXPECT_EQ(child.exit_code, exit_ok);
     }
 }
@@ -195,7 +195,7 @@ TEST_P(BuiltBadCommandLine, ExitsWithStatus2AndNoOutput)
     EXPECT_EQ(child.exit_code, exit_usage);
     EXPECT_EQ(child.out, "");
     EXPECT_EQ(count_of(child.err, "\n"), 2U) << child.err;
-    EXPECT_TRUE(child.err.starts_with(std::string(c.binary->program->name) + ": ")) << child.err;
+    EXPECT_TRUE(child.err.starts_with(std::string(c.binary->program->volume.program) + ": ")) << child.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, BuiltBadCommandLine, ::testing::ValuesIn(bad_cases),
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, BuiltBadCommandLine, ::testing::ValuesIn(
 TEST(BuiltInfo, VersionAndHelpGoToStdout)
 {
     for (const Binary* binary : {&ag, &ho}) {
-        const std::string name(binary->program->name);
+        const std::string name(binary->program->volume.program);
         const ProcessResult version = run_process(launch_for(*binary, {"--version"}, ""));
         EXPECT_EQ(version.exit_code, exit_ok);
         EXPECT_EQ(version.out, name + " 1.20\n");
@@ -275,7 +275,7 @@ TEST_P(BuiltReadError, EndsTheLineSaysWhyAndExits1)
     EXPECT_EQ(child.signal, 0);
     EXPECT_EQ(child.exit_code, exit_no_character);
     EXPECT_TRUE(child.out.ends_with("Anna numero: \n")) << child.out;
-    EXPECT_EQ(child.err, std::string(c.binary->program->name) + ": read error: " + c.reason + "\n");
+    EXPECT_EQ(child.err, std::string(c.binary->program->volume.program) + ": read error: " + c.reason + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BuiltReadError, ::testing::ValuesIn(read_cases),

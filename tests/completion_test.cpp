@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program.hpp"
-#include "help_text.hpp"
-#include "process.hpp"
+#include "core/cli/program.hpp"
+#include "tests/help_text.hpp"
+#include "tests/process.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -115,8 +115,8 @@ TEST_P(CompletionOf, OffersTheMenusRacesInOrder)
 {
     const Command& c = GetParam();
     Words races;
-    for (std::size_t n = 1; n <= race_count(c.program->menu); ++n) {
-        races.emplace_back(nth_race(c.program->menu, n).name);
+    for (std::size_t n = 1; n <= c.program->volume.size(); ++n) {
+        races.emplace_back(c.program->volume.race(n).name);
     }
     EXPECT_EQ(offered({c.name, "--race", ""}), races);
 }

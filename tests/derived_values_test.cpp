@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/character.hpp"
-#include "core/console.hpp"
-#include "core/derived_values.hpp"
+#include "core/rules/character.hpp"
+#include "core/cli/console.hpp"
+#include "core/rules/derived_values.hpp"
 
 namespace hahmot {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/dice.hpp"
-#include "core/dice_formula.hpp"
+#include "core/rules/dice.hpp"
+#include "core/rules/dice_formula.hpp"
 #include "tests/scripted_dice.hpp"
 
 namespace hahmot {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/character.hpp"
-#include "core/console.hpp"
-#include "core/equipment.hpp"
+#include "core/rules/character.hpp"
+#include "core/cli/console.hpp"
+#include "core/rules/equipment.hpp"
 #include "tests/scripted_dice.hpp"
 
 namespace hahmot {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/body_plans.hpp"
-#include "core/location_columns.hpp"
-#include "race_script.hpp"
-#include "scripted_dice.hpp"
-#include "sheet.hpp"
+#include "core/rules/body_plans.hpp"
+#include "core/rules/location_columns.hpp"
+#include "tests/race_script.hpp"
+#include "tests/scripted_dice.hpp"
+#include "tests/sheet.hpp"
 #include "volume1/races/adeveq.hpp"
 #include "volume1/races/corq.hpp"
 #include "volume1/races/crops.hpp"

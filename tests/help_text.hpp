@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "process.hpp"
+#include "tests/process.hpp"
 
 namespace hahmot::testing {
 

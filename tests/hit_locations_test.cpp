@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/hit_locations.hpp"
-#include "core/location_columns.hpp"
+#include "core/rules/hit_locations.hpp"
+#include "core/rules/location_columns.hpp"
 #include "volume1/races/bez.hpp"
 #include "volume2/location_columns.hpp"
 

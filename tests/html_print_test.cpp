@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "page_text.hpp"
-#include "print_pdf.hpp"
-#include "process.hpp"
-#include "temp_dir.hpp"
+#include "tests/page_text.hpp"
+#include "tests/print_pdf.hpp"
+#include "tests/process.hpp"
+#include "tests/temp_dir.hpp"
 
 namespace hahmot {
 namespace {

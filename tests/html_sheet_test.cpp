@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/html_escape.hpp"
-#include "core/html_sheet.hpp"
-#include "core/program.hpp"
-#include "page_text.hpp"
-#include "process.hpp"
-#include "run_in_process.hpp"
-#include "sheet.hpp"
-#include "temp_dir.hpp"
+#include "core/sheet/html_escape.hpp"
+#include "core/sheet/html_sheet.hpp"
+#include "core/cli/program.hpp"
+#include "tests/page_text.hpp"
+#include "tests/process.hpp"
+#include "tests/run_in_process.hpp"
+#include "tests/sheet.hpp"
+#include "tests/temp_dir.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -134,7 +134,7 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
 // holds one page at a time.
 TEST(HtmlDocument, WritesEachPageAsItComes)
 {
-    const RaceProfile& race = nth_race(volume2::program.menu, 5);
+    const RaceProfile& race = volume2::program.volume.race(5);
     std::ostringstream out;
     HtmlSheetWriter writer(out, "hahmot-ho", "1.20");
     writer.begin();
@@ -167,7 +167,7 @@ TEST(HtmlDocument, FetchesNothing)
 // escaped: hostile texts in every field come out as text, never as markup.
 TEST(HtmlDocument, EscapesEveryText)
 {
-    RolledCharacter r = sheet_for(nth_race(volume1::program.menu, 2), 7).rolled;
+    RolledCharacter r = sheet_for(volume1::program.volume.race(2), 7).rolled;
     RaceProfile race = *r.race;
     race.name = "<r0 a=\"'&'\">";
     race.kan_lead = "<r1 a='\"'>";
@@ -239,8 +239,8 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
 {
     const Program& program = *GetParam();
     constexpr int count = 24;
-    for (std::size_t n = 1; n <= race_count(program.menu); ++n) {
-        const RaceProfile& race = nth_race(program.menu, n);
+    for (std::size_t n = 1; n <= program.volume.size(); ++n) {
+        const RaceProfile& race = program.volume.race(n);
         SCOPED_TRACE(std::string(race.name));
         const int first = static_cast<int>((n * 7919) % 65536);
         const RunResult run = html_run(program, std::to_string(n), first, count);
@@ -280,7 +280,7 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
             EXPECT_EQ(count_of(page, "<span class=\"box\"></span>"), boxes);
 
             Words foot = words_of(r.weapon_skill);
-            for (const std::string& word : {std::string(program.name), std::string(program.version), std::string("·"),
+            for (const std::string& word : {std::string(program.volume.program), std::string(program.volume.version), std::string("·"),
                                             std::string("Siemen"), std::to_string(seed)}) {
                 foot.push_back(word);
             }
@@ -292,7 +292,7 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
 
 INSTANTIATE_TEST_SUITE_P(Programs, HtmlEveryRace, ::testing::Values(&volume1::program, &volume2::program),
                          [](const ::testing::TestParamInfo<const Program*>& info) {
-                             return std::string(info.param->name == "hahmot-ag" ? "Ag" : "Ho");
+                             return std::string(info.param->volume.program == "hahmot-ag" ? "Ag" : "Ho");
                          });
 
 }  // namespace

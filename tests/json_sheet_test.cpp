@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.hpp"
-#include "run_in_process.hpp"
-#include "sheet.hpp"
+#include "core/cli/program.hpp"
+#include "tests/run_in_process.hpp"
+#include "tests/sheet.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -125,10 +125,10 @@ class JsonEveryRace : public ::testing::TestWithParam<const Program*> {};
 TEST_P(JsonEveryRace, SheetsRecordsAndSeedsAgree)
 {
     const Program& program = *GetParam();
-    const std::size_t races = race_count(program.menu);
+    const std::size_t races = program.volume.size();
     constexpr int count = 40;
     for (std::size_t n = 1; n <= races; ++n) {
-        const RaceProfile& race = nth_race(program.menu, n);
+        const RaceProfile& race = program.volume.race(n);
         SCOPED_TRACE(std::string(race.name));
         const std::uint16_t first = static_cast<std::uint16_t>(65536 - count / 2 + n * 2711);
         const RunResult run = run_program(program, {"--race", std::to_string(n), "--seed", std::to_string(first),
@@ -137,8 +137,8 @@ TEST_P(JsonEveryRace, SheetsRecordsAndSeedsAgree)
         const Json document = Json::parse(run.out);
         EXPECT_EQ(document.at("format"), "hahmot-sheet");
         EXPECT_EQ(document.at("format_version"), 1);
-        EXPECT_EQ(document.at("program"), program.name);
-        EXPECT_EQ(document.at("version"), program.version);
+        EXPECT_EQ(document.at("program"), program.volume.program);
+        EXPECT_EQ(document.at("version"), program.volume.version);
         const Json& characters = document.at("characters");
         ASSERT_EQ(characters.size(), static_cast<std::size_t>(count));
         for (int i = 0; i < count && !HasFailure(); ++i) {
@@ -157,7 +157,7 @@ TEST_P(JsonEveryRace, SheetsRecordsAndSeedsAgree)
 
 INSTANTIATE_TEST_SUITE_P(Programs, JsonEveryRace, ::testing::Values(&volume1::program, &volume2::program),
                          [](const ::testing::TestParamInfo<const Program*>& info) {
-                             return std::string(info.param->name == "hahmot-ag" ? "Ag" : "Ho");
+                             return std::string(info.param->volume.program == "hahmot-ag" ? "Ag" : "Ho");
                          });
 
 // Whatever the locale and the terminal, the document is UTF-8 and nothing but the document.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/locale_encoding.hpp"
+#include "core/cli/locale_encoding.hpp"
 
 namespace hahmot {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.hpp"
-#include "help_text.hpp"
-#include "process.hpp"
+#include "core/cli/program.hpp"
+#include "tests/help_text.hpp"
+#include "tests/process.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -135,14 +135,14 @@ TEST_P(ManPage, NamesEveryRaceAndTheVersion)
     const std::string list = "The races, in the menu's order: ";
     std::size_t at = description.find(list);
     ASSERT_NE(at, std::string::npos) << description;
-    for (std::size_t n = 1; n <= race_count(page.program->menu); ++n) {
-        const std::string name(nth_race(page.program->menu, n).name);
+    for (std::size_t n = 1; n <= page.program->volume.size(); ++n) {
+        const std::string name(page.program->volume.race(n).name);
         const std::size_t found = description.find(" " + name, at);
         EXPECT_NE(found, std::string::npos) << name << " is missing from the list, or out of the menu's order";
         if (found != std::string::npos) at = found + name.size();
     }
-    EXPECT_NE(shown.find("hahmot " + std::string(page.program->version)), std::string::npos)
-        << "the page's footer does not name version " << page.program->version;
+    EXPECT_NE(shown.find("hahmot " + std::string(page.program->volume.version)), std::string::npos)
+        << "the page's footer does not name version " << page.program->volume.version;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ManPage, ::testing::ValuesIn(pages),

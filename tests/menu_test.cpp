@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/console.hpp"
-#include "core/dice.hpp"
-#include "core/menu.hpp"
+#include "core/cli/console.hpp"
+#include "core/rules/dice.hpp"
+#include "core/cli/menu.hpp"
 #include "volume1/menu_table.hpp"
 
 namespace hahmot {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/character.hpp"
-#include "core/console.hpp"
-#include "core/modifier_tables.hpp"
+#include "core/rules/character.hpp"
+#include "core/cli/console.hpp"
+#include "core/rules/modifier_tables.hpp"
 
 namespace hahmot {
 namespace {

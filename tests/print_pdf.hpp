@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "process.hpp"
-#include "temp_dir.hpp"
+#include "tests/process.hpp"
+#include "tests/temp_dir.hpp"
 
 namespace hahmot::testing {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/character.hpp"
-#include "core/console.hpp"
-#include "core/professions.hpp"
+#include "core/rules/character.hpp"
+#include "core/cli/console.hpp"
+#include "core/rules/professions.hpp"
 #include "tests/scripted_dice.hpp"
 
 namespace hahmot {

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/program.hpp"
-#include "sheet.hpp"
+#include "core/cli/program.hpp"
+#include "tests/sheet.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -94,7 +94,7 @@ struct Outcome {
 int run_into(const Program& program, const std::vector<std::string>& options, std::istream& in, std::ostream& out,
              std::ostream& err, const Platform& platform)
 {
-    const std::string name(program.name);
+    const std::string name(program.volume.program);
     std::vector<const char*> args{name.c_str()};
     for (const std::string& option : options) args.push_back(option.c_str());
     return run(program, args, in, out, err, platform);
@@ -213,7 +213,7 @@ struct RaceCase {
     const RaceProfile* race;
 };
 
-void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.program->name << " " << c.number; }
+void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.program->volume.program << " " << c.number; }
 
 const RaceCase race_cases[] = {
     {ag, ag_menu, 1, &volume1::adeveq},  {ag, ag_menu, 2, &volume1::bez},     {ag, ag_menu, 3, &volume1::carh},
@@ -388,7 +388,7 @@ TEST(ReadError, EndsTheMenusLineSaysWhyAndExits1)
         std::ostringstream err;
         EXPECT_EQ(run_into(*program, {}, in, out, err, pinned()), exit_no_character);
         EXPECT_EQ(out.str(), std::string(program == ag ? ag_menu : ho_menu) + "\n");
-        EXPECT_EQ(err.str(), std::string(program->name) + ": read error: " + std::strerror(EISDIR) + "\n");
+        EXPECT_EQ(err.str(), std::string(program->volume.program) + ": read error: " + std::strerror(EISDIR) + "\n");
     }
 }
 
@@ -505,10 +505,10 @@ TEST_P(BadCommandLine, NamesTheProblemThenUsageAndExits2)
     ASSERT_NE(first_end, std::string::npos) << outcome.err;
     const std::string problem = outcome.err.substr(0, first_end);
     const std::string usage = outcome.err.substr(first_end + 1);
-    EXPECT_TRUE(problem.starts_with(std::string(c.program->name) + ": ")) << problem;
+    EXPECT_TRUE(problem.starts_with(std::string(c.program->volume.program) + ": ")) << problem;
     for (const std::string& part : c.named) EXPECT_NE(problem.find(part), std::string::npos) << problem;
     for (const char ch : problem) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "control byte in: " << problem;
-    EXPECT_TRUE(usage.starts_with("Usage: " + std::string(c.program->name) + " ")) << usage;
+    EXPECT_TRUE(usage.starts_with("Usage: " + std::string(c.program->volume.program) + " ")) << usage;
     EXPECT_EQ(usage.find('\n'), usage.size() - 1) << "usage must be one line: " << usage;
 }
 
@@ -519,7 +519,7 @@ TEST(InfoOption, VersionPrintsNameAndVersion)
 {
     for (const Program* program : {ag, ho}) {
         const Outcome outcome = run_with(*program, {"--version"}, "15\n");
-        EXPECT_EQ(outcome.out, std::string(program->name) + " 1.20\n");
+        EXPECT_EQ(outcome.out, std::string(program->volume.program) + " 1.20\n");
         EXPECT_EQ(outcome.status, exit_ok);
         EXPECT_EQ(outcome.err, "");
         EXPECT_EQ(outcome.unread, "15\n");
@@ -532,7 +532,7 @@ TEST(InfoOption, HelpShowsUsageAndEveryOptionOnStdout)
         for (const std::vector<std::string>& options :
              {std::vector<std::string>{"--help"}, {"--race", "3", "--help"}}) {
             const Outcome outcome = run_with(*program, options, "15\n");
-            EXPECT_TRUE(outcome.out.starts_with("Usage: " + std::string(program->name) + " ")) << outcome.out;
+            EXPECT_TRUE(outcome.out.starts_with("Usage: " + std::string(program->volume.program) + " ")) << outcome.out;
             for (std::string_view option :
                  {"--seed", "--race", "--count", "--format", "--encoding", "--stats", "--help", "--version"}) {
                 EXPECT_NE(outcome.out.find(option), std::string::npos) << option;

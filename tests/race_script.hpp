@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/race_profile.hpp"
-#include "scripted_dice.hpp"
+#include "core/rules/race_profile.hpp"
+#include "tests/scripted_dice.hpp"
 
 namespace hahmot::testing {
 

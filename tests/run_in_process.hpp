@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program.hpp"
+#include "core/cli/program.hpp"
 
 namespace hahmot::testing {
 
@@ -22,7 +22,7 @@ struct RunResult {
 inline RunResult run_program(const Program& program, const std::vector<std::string>& options,
                              Encoding locale_encoding = Encoding::cp437)
 {
-    const std::string name(program.name);
+    const std::string name(program.volume.program);
     std::vector<const char*> args{name.c_str()};
     for (const std::string& option : options) args.push_back(option.c_str());
     std::istringstream in;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/dice.hpp"
+#include "core/rules/dice.hpp"
 
 namespace hahmot::testing {
 

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/console.hpp"
-#include "core/generation.hpp"
-#include "core/text_sheet.hpp"
+#include "core/cli/console.hpp"
+#include "core/rules/generation.hpp"
+#include "core/sheet/text_sheet.hpp"
 
 namespace hahmot::testing {
 

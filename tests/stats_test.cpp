@@ -21,16 +21,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/hit_locations.hpp"
-#include "core/program.hpp"
-#include "core/stats.hpp"
-#include "core/stats_format.hpp"
-#include "core/stats_html.hpp"
-#include "print_pdf.hpp"
-#include "process.hpp"
-#include "run_in_process.hpp"
-#include "sheet.hpp"
-#include "temp_dir.hpp"
+#include "core/rules/hit_locations.hpp"
+#include "core/cli/program.hpp"
+#include "core/stats/stats.hpp"
+#include "core/stats/stats_format.hpp"
+#include "core/stats/stats_html.hpp"
+#include "tests/print_pdf.hpp"
+#include "tests/process.hpp"
+#include "tests/run_in_process.hpp"
+#include "tests/sheet.hpp"
+#include "tests/temp_dir.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -63,7 +63,7 @@ const RaceStats& stats_of(const Program& program, const RaceProfile& race)
 {
     static std::map<const RaceProfile*, std::unique_ptr<RaceStats>> cache;
     std::unique_ptr<RaceStats>& stats = cache[&race];
-    if (!stats) stats = std::make_unique<RaceStats>(race_stats(race, race_number(program.menu, race)));
+    if (!stats) stats = std::make_unique<RaceStats>(race_stats(race, program.volume.number_of(race)));
     return *stats;
 }
 
@@ -551,9 +551,9 @@ TEST(StatsJson, WithoutRaceHoldsEveryRaceInMenuOrder)
     const testing::RunResult run = run_program(volume2::program, {"--stats", "--format", "json"});
     ASSERT_EQ(run.status, exit_ok) << run.err;
     const Json races = Json::parse(run.out).at("races");
-    ASSERT_EQ(races.size(), race_count(volume2::program.menu));
+    ASSERT_EQ(races.size(), volume2::program.volume.size());
     for (std::size_t n = 1; n <= races.size(); ++n) {
-        EXPECT_EQ(races[n - 1].at("race"), nth_race(volume2::program.menu, n).name);
+        EXPECT_EQ(races[n - 1].at("race"), volume2::program.volume.race(n).name);
         EXPECT_EQ(races[n - 1].at("race_number"), n);
     }
     // The same race gives the same figures alone and among the others.
@@ -677,10 +677,10 @@ TEST(StatsText, WithoutRaceTheRacesStandSideBySide)
         if (line.starts_with(" ")) names += line;
         if (line.starts_with("1 = Morstos")) break;
     }
-    for (std::size_t n = 1; n <= race_count(volume2::program.menu); ++n) {
-        EXPECT_NE(names.find(" " + std::string(nth_race(volume2::program.menu, n).name)), std::string::npos);
-        EXPECT_NE(run.out.find(std::to_string(n) + " = " + std::string(nth_race(volume2::program.menu, n).name) +
-                               ", 65536 hahmoa\n"),
+    for (std::size_t n = 1; n <= volume2::program.volume.size(); ++n) {
+        const std::string_view name = volume2::program.volume.race(n).name;
+        EXPECT_NE(names.find(std::string(" ").append(name)), std::string::npos);
+        EXPECT_NE(run.out.find(std::to_string(n).append(" = ").append(name).append(", 65536 hahmoa\n")),
                   std::string::npos);
     }
     const RaceStats& rogs = stats_of(volume2::program, volume2::rogs);
@@ -785,8 +785,8 @@ TEST(StatsHtml, PrintsToPdfWithTheRacesAndTheirFigures)
     ASSERT_EQ(text.exit_code, 0) << text.err;
 
     EXPECT_NE(text.out.find("hahmot-ho 1.20, siemenet 0..65535"), std::string::npos);
-    for (std::size_t n = 1; n <= race_count(volume2::program.menu); ++n) {
-        const RaceProfile& race = nth_race(volume2::program.menu, n);
+    for (std::size_t n = 1; n <= volume2::program.volume.size(); ++n) {
+        const RaceProfile& race = volume2::program.volume.race(n);
         SCOPED_TRACE(std::string(race.name));
         EXPECT_NE(text.out.find(std::to_string(n) + " = " + std::string(race.name) + ", 65536 hahmoa"),
                   std::string::npos);

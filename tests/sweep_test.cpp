@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sheet.hpp"
+#include "tests/sheet.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 

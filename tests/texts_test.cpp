@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/console.hpp"
-#include "core/professions.hpp"
-#include "core/program.hpp"
+#include "core/cli/console.hpp"
+#include "core/rules/professions.hpp"
+#include "core/cli/program.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -57,7 +57,7 @@ Output run_program(const Program& program, std::vector<const char*> args, const 
     const Platform platform{.clock = [] { return std::int64_t{4711}; },
                             .locale_encoding = encoding,
                             .stdout_can_clear = false};
-    args.insert(args.begin(), program.name.data());
+    args.insert(args.begin(), program.volume.program.data());
     const int status = run(program, args, in, out, err, platform);
     return {status, out.str(), err.str()};
 }

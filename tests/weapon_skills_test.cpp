@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/console.hpp"
-#include "core/weapon_skills.hpp"
+#include "core/cli/console.hpp"
+#include "core/rules/weapon_skills.hpp"
 #include "tests/scripted_dice.hpp"
 
 namespace hahmot {

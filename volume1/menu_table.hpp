@@ -2,22 +2,9 @@
 
 #include <array>
 
-#include "core/menu.hpp"
-#include "core/program.hpp"
-#include "volume1/races/adeveq.hpp"
-#include "volume1/races/bez.hpp"
-#include "volume1/races/carh.hpp"
-#include "volume1/races/cer.hpp"
-#include "volume1/races/chrim.hpp"
-#include "volume1/races/corq.hpp"
-#include "volume1/races/crops.hpp"
-#include "volume1/races/eferqe.hpp"
-#include "volume1/races/elen.hpp"
-#include "volume1/races/flix.hpp"
-#include "volume1/races/gatra.hpp"
-#include "volume1/races/gax.hpp"
-#include "volume1/races/gezziw.hpp"
-#include "volume1/races/gornox.hpp"
+#include "core/cli/menu.hpp"
+#include "core/cli/program.hpp"
+#include "volume1/volume.hpp"
 
 namespace hahmot::volume1 {
 
@@ -43,8 +30,7 @@ inline constexpr std::array<MenuEntry, 15> menu_entries{{
 }};
 
 inline constexpr Program program{
-    .name = "hahmot-ag",
-    .version = "1.20",
+    .volume = volume,
     .menu =
         {
             .banner = "Ruvex-hahmonluoja v1.20, Hahmot A-G\nTekijät: hahmot-työryhmä\n",
@@ -52,5 +38,7 @@ inline constexpr Program program{
             .prompt = "\n\nAnna numero: ",
         },
 };
+
+static_assert(lists_volume(program.menu, program.volume));
 
 }  // namespace hahmot::volume1

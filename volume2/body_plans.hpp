@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "core/body_plan.hpp"
+#include "core/rules/body_plan.hpp"
 
 namespace hahmot::volume2 {
 

@@ -2,19 +2,9 @@
 
 #include <array>
 
-#include "core/menu.hpp"
-#include "core/program.hpp"
-#include "volume2/races/morstos.hpp"
-#include "volume2/races/ocif.hpp"
-#include "volume2/races/ortox.hpp"
-#include "volume2/races/qix.hpp"
-#include "volume2/races/rogs.hpp"
-#include "volume2/races/slort.hpp"
-#include "volume2/races/tyrek.hpp"
-#include "volume2/races/tyrq.hpp"
-#include "volume2/races/xiga.hpp"
-#include "volume2/races/xuljaf.hpp"
-#include "volume2/races/zoc.hpp"
+#include "core/cli/menu.hpp"
+#include "core/cli/program.hpp"
+#include "volume2/volume.hpp"
 #include "volume2/thanks.hpp"
 
 namespace hahmot::volume2 {
@@ -39,8 +29,7 @@ inline constexpr std::array<MenuEntry, 13> menu_entries{{
 }};
 
 inline constexpr Program program{
-    .name = "hahmot-ho",
-    .version = "1.20",
+    .volume = volume,
     .menu =
         {
             .banner = "Ruvex-hahmonluoja v1.20, Hahmot H-Ö\nTekijät: hahmot-työryhmä\n\n",
@@ -49,5 +38,7 @@ inline constexpr Program program{
             .show_thanks = show_thanks,
         },
 };
+
+static_assert(lists_volume(program.menu, program.volume));
 
 }  // namespace hahmot::volume2

@@ -1,6 +1,6 @@
-#include "thanks.hpp"
+#include "volume2/thanks.hpp"
 
-#include "core/menu.hpp"
+#include "core/cli/menu.hpp"
 
 namespace hahmot::volume2 {
 

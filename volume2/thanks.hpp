@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/console.hpp"
+#include "core/cli/console.hpp"
 
 namespace hahmot::volume2 {
 

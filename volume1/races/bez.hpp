@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/body_plans.hpp"
-#include "core/race_profile.hpp"
+#include "core/rules/body_plans.hpp"
+#include "core/rules/race_profile.hpp"
 
 namespace hahmot::volume1 {
 

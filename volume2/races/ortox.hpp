@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/body_plans.hpp"
-#include "core/location_columns.hpp"
-#include "core/race_profile.hpp"
+#include "core/rules/body_plans.hpp"
+#include "core/rules/location_columns.hpp"
+#include "core/rules/race_profile.hpp"
 
 namespace hahmot::volume2 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/race_profile.hpp"
+#include "core/rules/race_profile.hpp"
 #include "volume2/body_plans.hpp"
 
 namespace hahmot::volume2 {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "core/cli/console.hpp"
+#include "core/cli/menu.hpp"
+#include "core/rules/volume.hpp"
+
+namespace hahmot {
+
+/// One of the two programs: its volume of races and its menu.
+struct Program {
+    Volume volume;
+    Menu menu;
+};
+
+/// The calendar time in whole seconds; only its low 16 bits seed the dice.
+using Clock = std::function<std::int64_t()>;
+
+/// What the program reads of the machine it runs on, so a test can pin it.
+struct Platform {
+    Clock clock;
+    Encoding locale_encoding;
+    bool stdout_can_clear;
+    bool stdout_is_terminal = false;  // then every line is shown as it is written
+};
+
+/// Exit statuses.
+inline constexpr int exit_ok = 0;
+inline constexpr int exit_no_character = 1;  // no choice before the input ended, or input or output failed
+inline constexpr int exit_usage = 2;
+
+/// The whole program behind its entry point: parse the options, then show
+/// the menu or generate the race given by --race. Returns the exit status.
+int run(const Program& program, std::span<const char* const> args, std::istream& in, std::ostream& out,
+        std::ostream& err, const Platform& platform);
+
+}  // namespace hahmot

@@ -1,0 +1,200 @@
+#include "core/rules/generation.hpp"
+
+#include <string>
+
+#include "core/rules/derived_values.hpp"
+#include "core/rules/equipment.hpp"
+#include "core/rules/hit_locations.hpp"
+#include "core/rules/modifier_tables.hpp"
+#include "core/rules/professions.hpp"
+#include "core/rules/weapon_skills.hpp"
+
+namespace hahmot {
+
+namespace {
+
+std::int16_t armour_chance_in_force(const RaceProfile& race, const Character& c)
+{
+    return race.fixed_armor_chance ? c.fixed_armor_chance : c.armor_chance;
+}
+
+void roll_attributes(const AttributeRolls& rolls, Character& c, Dice& dice)
+{
+    c.strength = roll(rolls.strength, dice);
+    c.intellect = roll(rolls.intellect, dice);
+    c.air = roll(rolls.air, dice);
+    c.water = roll(rolls.water, dice);
+    c.fire = roll(rolls.fire, dice);
+    c.earth = roll(rolls.earth, dice);
+    c.resistance = roll(rolls.resistance, dice);
+    c.magic = roll(rolls.magic, dice);
+    c.endurance = roll(rolls.endurance, dice);
+    c.hit_pct = roll(rolls.hit_pct, dice);
+    c.dodge_pct = roll(rolls.dodge_pct, dice);
+    c.speed = roll(rolls.speed, dice);
+    c.size = roll(rolls.size, dice);
+    c.move = roll(rolls.move, dice);
+    c.zox = roll(rolls.zox, dice);
+    c.nox = roll(rolls.nox, dice);
+}
+
+void roll_natural_armour(const ArmourRule& rule, Character& c, Dice& dice)
+{
+    c.armor_roll_a = dice.roll_die(rule.die);
+    if (rule.three_counts_as_seven && c.armor_roll_a == 3) c.armor_roll_a = 7;
+    if (rule.twelve_brings_second_die && c.armor_roll_a == 12) {
+        c.armor_roll_b = dice.roll_die(rule.die);
+        if (rule.three_counts_as_seven && c.armor_roll_b == 3) c.armor_roll_b = 7;
+    }
+}
+
+std::int16_t roll_size_strength(const SizeStrengthRule& rule, std::int16_t size, Dice& dice)
+{
+    if (size < 1 || size > rule.largest_size) return 0;
+    if (rule.die == 0) return size;
+    int sum = 0;
+    for (int i = 0; i < size; ++i) sum += dice.roll_die(rule.die);
+    return static_cast<std::int16_t>(sum);
+}
+
+void roll_phase(const RaceProfile& race, Character& c, Dice& dice)
+{
+    roll_attributes(race.rolls, c, dice);
+    c.feature_chance = roll(race.feature_chance, dice);
+    if (race.fixed_armor_chance) {
+        c.fixed_armor_chance = *race.fixed_armor_chance;
+    } else {
+        c.armor_chance = roll(race.armor_chance, dice);
+    }
+    c.armor_check = dice.roll_die(100);
+
+    if (race.move_second_factor != 0) c.move_second = static_cast<std::int16_t>(c.move * race.move_second_factor);
+    for (const RaceRoll& own : race.race_rolls) {
+        if (own.field != nullptr) c.*own.field = roll(own.formula, dice);
+    }
+
+    const bool has_armour = c.armor_check <= armour_chance_in_force(race, c);
+    if (has_armour) roll_natural_armour(race.armour, c, dice);
+
+    c.zox_extra_chance = roll(race.zox_extra_chance, dice);
+    c.feature_check = dice.roll_die(100);
+    c.zox_extra_check = dice.roll_die(100);
+    c.size_strength = roll_size_strength(race.size_strength, c.size, dice);
+
+    const bool has_feature = c.feature_check <= c.feature_chance;
+    if (!has_feature && !has_armour) {
+        c.zox_extra_chance = static_cast<std::int16_t>(c.zox_extra_chance + race.plain_zox_chance_raise);
+    }
+    if (c.zox_extra_check <= c.zox_extra_chance) {
+        c.zox_extra = dice.roll_die(12);
+    } else if (race.zox_extra_fallback_die != 0) {
+        c.zox_extra = dice.roll_die(race.zox_extra_fallback_die);
+    }
+}
+
+// The exact text of a cell or of a race-only item list.
+std::string cell_text(const Cell& cell, const Character& c)
+{
+    std::string text;
+    for (const CellItem& item : cell) {
+        switch (item.kind) {
+        case CellItem::Kind::end: return text;
+        case CellItem::Kind::text: text += item.text.view(); break;
+        case CellItem::Kind::slot: text += std::to_string(c.location_points[item.slot]); break;
+        case CellItem::Kind::field: text += std::to_string(c.*item.field); break;
+        }
+    }
+    return text;
+}
+
+void add_notices(const RaceProfile& race, RolledCharacter& r)
+{
+    const Character& c = r.record;
+    r.random_feature = c.feature_check <= c.feature_chance;
+    r.natural_armour = c.armor_check <= armour_chance_in_force(race, c);
+    r.armour_points = static_cast<std::int16_t>(c.armor_roll_a + c.armor_roll_b);
+    // Each line is built only when shown: most sheets show neither.
+    const auto add_feature = [&] {
+        if (r.random_feature) r.notices[r.notice_count++] = std::string(race.notices.feature_line.view()) + "\n";
+    };
+    const auto add_armour = [&] {
+        if (r.natural_armour) {
+            r.notices[r.notice_count++] = std::string(armour_notice_lead) + std::to_string(r.armour_points) +
+                                          std::string(race.notices.armour_tail.view()) + "\n";
+        }
+    };
+    if (race.notices.armour_first) {
+        add_armour();
+        add_feature();
+    } else {
+        add_feature();
+        add_armour();
+    }
+}
+
+// Everything the sheet works out after the roll phase, in the order in which
+// the sheet shows it, so the former life's dice fall as the rows reach them.
+void complete(const RaceProfile& race, RolledCharacter& r, Dice& dice)
+{
+    Character& c = r.record;
+    add_notices(race, r);
+    compute_element_columns(c);
+
+    r.voima_total = voima_total(c);
+    r.damage_bonus = damage_bonus_text(r.voima_total);
+    compute_kk_total(c);
+    apply_body_plan(c, race.body_plan);
+    r.intellect_pct = intellect_pct_text(c.intellect);
+    compute_carry(c);
+
+    const ProfessionOutcome trade = roll_profession(c, dice);
+    r.profession = trade.name;
+    r.unemployed = trade.unemployed;
+    c.profession_skill = dice.roll_die(100);
+    c.eat_g_per_day = race.eat.of(c.size);
+    c.food_total_g = c.food_days * c.eat_g_per_day;
+    r.equipment = roll_equipment(c, dice);
+
+    c.height_cm = race.height.of(c.size);
+    c.weight_kg = race.weight.of(c.size);
+    c.drink_dl_per_day = race.drink.of(c.size);
+    c.reach_cm = static_cast<std::int16_t>(c.height_cm + 50);
+    c.spells = static_cast<std::int16_t>(c.magic + c.resistance + c.intellect / 5);
+
+    r.zox_figure = static_cast<std::int16_t>(c.zox * 100 + c.zox_extra * 100 + c.zox_bonus);
+    for (const ZoxRowExtra& extra : race.zox_row_extras) {
+        if (extra.items.front().kind != CellItem::Kind::end && extra.when.holds(c)) {
+            r.zox_row_extras[r.zox_row_extra_count++] = cell_text(extra.items, c);
+        }
+    }
+    r.nox_figure = static_cast<std::int16_t>(c.nox + c.nox_bonus);
+    r.weapon_skill = roll_weapon_skill(dice);
+
+    for (std::size_t i = 0; i < r.locations.count; ++i) {
+        HitLocation& location = r.locations.items[i];
+        location.points = c.location_points[static_cast<std::size_t>(location.slot)];
+    }
+}
+
+}  // namespace
+
+RolledCharacter generate_character(const RaceProfile& race, std::int32_t seed_time, Dice& dice)
+{
+    return generate_character(race, hit_location_layout(race.cells), seed_time, dice);
+}
+
+RolledCharacter generate_character(const RaceProfile& race, const HitLocationList& layout, std::int32_t seed_time,
+                                   Dice& dice)
+{
+    RolledCharacter r;
+    r.race = &race;
+    r.record.seed_time = seed_time;
+    r.seed = static_cast<std::uint16_t>(seed_time & 0xFFFF);
+    r.locations = layout;
+    dice.seed_dice(r.seed);
+    roll_phase(race, r.record, dice);
+    complete(race, r, dice);
+    return r;
+}
+
+}  // namespace hahmot

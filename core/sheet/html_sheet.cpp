@@ -1,0 +1,245 @@
+#include "core/sheet/html_sheet.hpp"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/sheet/html_page.hpp"
+
+namespace hahmot {
+
+namespace {
+
+// Print rules: one A4 page a character, black lines on white, no fills, so
+// that the form survives a photocopier and a browser that drops backgrounds.
+constexpr std::string_view style = R"(@page { size: A4; margin: 12mm 14mm; }
+* { box-sizing: border-box; }
+html { color: #000; background: #fff; }
+body { margin: 0; font-family: "DejaVu Sans", sans-serif; font-size: 10pt; line-height: 1.2;
+  font-variant-numeric: tabular-nums; }
+h1, p { margin: 0; }
+.sheet { height: 270mm; display: flex; flex-direction: column; break-inside: avoid; }
+.sheet:not(:last-child) { break-after: page; }
+@media screen {
+  body { width: 182mm; margin: 10mm auto; }
+  .sheet + .sheet { margin-top: 20mm; }
+}
+.race { font-size: 24pt; line-height: 1.1; }
+.names { display: flex; gap: 8mm; margin-top: 2mm; font-size: 11pt; }
+.writein { display: flex; align-items: flex-end; gap: 2mm; flex: 3; }
+.writein + .writein { flex: 2; }
+.writein .line { flex: 1; height: 9mm; border-bottom: 1pt solid #000; }
+.notices { margin-top: 3mm; border: 1.5pt solid #000; padding: 1.5mm 3mm; font-size: 11pt; font-weight: bold; }
+.band { display: flex; align-items: flex-start; gap: 6mm; margin-top: 6mm; }
+.band > :first-child { flex: 0 0 86mm; }
+.band > :last-child { flex: 1; }
+table { border-collapse: collapse; width: 100%; table-layout: fixed; break-inside: avoid;
+  border-top: 1.5pt solid #000; border-bottom: 1.5pt solid #000; }
+thead + tbody, tbody + tbody { border-top: 1.5pt solid #000; }
+tr { border-bottom: 0.5pt solid #000; }
+th, td { height: 7mm; padding: 0 1.5mm; line-height: 5mm; text-align: left; vertical-align: middle; font-weight: normal;
+  white-space: nowrap; }
+col.label { width: 24mm; }
+col.value { width: 22mm; }
+col.roll { width: 14mm; }
+col.points { width: 27mm; }
+.life col.label { width: 28mm; }
+.num { text-align: right; font-size: 12pt; font-weight: bold; }
+.extra { font-size: 11pt; }
+.col { text-align: right; font-size: 9pt; }
+.sub { padding-left: 5mm; }
+.box { display: inline-block; width: 10mm; height: 8.5mm; border: 1.2pt solid #000; vertical-align: middle;
+  margin-right: 1mm; }
+.max { font-size: 12pt; font-weight: bold; }
+.tracked td, .tracked th, .locations td, .locations th { height: 10mm; line-height: 10mm; }
+.roll { text-align: right; font-size: 12pt; font-weight: bold; }
+.name { font-size: 11pt; white-space: normal; }
+.vital { font-size: 12pt; font-weight: bold; }
+.points { text-align: right; }
+.group { border-bottom: none; }
+.part + .part { margin-left: 3mm; }
+.life td { font-size: 11pt; font-weight: bold; white-space: normal; }
+.life td.line { font-size: 10pt; font-weight: normal; }
+.life td.line b { font-size: 11pt; }
+.foot { margin-top: auto; border-top: 2pt solid #000; padding-top: 2mm; display: flex; justify-content: space-between;
+  align-items: baseline; }
+.skill { font-size: 12pt; font-weight: bold; }
+.imprint { font-size: 8pt; }
+)";
+
+// A box to write a figure in, then "/max".
+void tracked(HtmlPage& page, long max)
+{
+    page.markup("<span class=\"box\"></span><span class=\"max\">").text("/").number(max).markup("</span>");
+}
+
+void write_head(HtmlPage& page, const RolledCharacter& r)
+{
+    page.markup("<header class=\"head\">\n").element("h1 class=\"race\"", r.race->name.view()).markup("\n");
+    page.markup("<div class=\"names\">");
+    for (std::string_view label : {"Nimi:", "Pelaaja:"}) {
+        page.markup("<p class=\"writein\">").text(label).markup("<span class=\"line\"></span></p>");
+    }
+    page.markup("</div>\n");
+    if (r.notice_count > 0) {
+        page.markup("<div class=\"notices\">");
+        for (std::size_t i = 0; i < r.notice_count; ++i) page.element("p", trimmed(r.notices[i]));
+        page.markup("</div>\n");
+    }
+    page.markup("</header>\n");
+}
+
+// A row of the attributes: the label, its value and what the sheet prints beside it.
+void stat_row(HtmlPage& page, std::string_view label, std::string_view value, std::string_view extra = {})
+{
+    page.markup("<tr>").element("th", label).element("td class=\"num\"", value);
+    page.markup("<td class=\"extra\" colspan=\"2\">").text(extra).markup("</td></tr>\n");
+}
+
+void stat_row(HtmlPage& page, std::string_view label, long value) { stat_row(page, label, std::to_string(value)); }
+
+// VOIMA to NOX as the text sheet orders them, each value in one column; KK
+// and Kan on rows of their own under the values they go with.
+void write_attributes(HtmlPage& page, const RolledCharacter& r)
+{
+    const Character& c = r.record;
+    page.markup("<table class=\"attributes\">\n");
+    page.markup("<colgroup><col class=\"label\"><col class=\"value\"><col><col></colgroup>\n");
+    page.markup("<tbody>\n");
+    stat_row(page, "VOIMA", std::to_string(r.voima_total), trimmed(r.damage_bonus));
+    page.markup("<tr class=\"tracked\">").element("th class=\"sub\"", "KK").markup("<td class=\"num\">");
+    tracked(page, c.kk_total);
+    page.markup("</td><td colspan=\"2\"></td></tr>\n");
+    stat_row(page, "ÄLY", std::to_string(c.intellect), trimmed(r.intellect_pct));
+    page.markup("<tr>").element("th class=\"sub\"", trimmed(r.race->kan_lead.view()));
+    page.markup("<td class=\"num\">").number(c.carry_kg);
+    page.markup("</td><td class=\"extra\" colspan=\"2\">").text("Kg").markup("</td></tr>\n</tbody>\n");
+
+    page.markup("<tbody>\n<tr><td></td><td></td>");
+    page.element("th class=\"col\"", "Onn.").element("th class=\"col\"", "Vast.");
+    page.markup("</tr>\n");
+    const std::array<std::pair<std::string_view, std::int16_t>, 4> elements{
+        {{"ILMA", c.air}, {"VESI", c.water}, {"TULI", c.fire}, {"MAA", c.earth}}};
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        page.markup("<tr>").element("th", elements[e].first);
+        for (long value : {elements[e].second, c.success[e], c.resist[e]}) {
+            page.element("td class=\"num\"", std::to_string(value));
+        }
+        page.markup("</tr>\n");
+    }
+    page.markup("</tbody>\n<tbody>\n");
+
+    stat_row(page, "VAST.", c.resistance);
+    stat_row(page, "MAGIA", c.magic);
+    stat_row(page, "KESTO", c.endurance);
+    stat_row(page, "OS%", c.hit_pct);
+    stat_row(page, "Vä/To%", c.dodge_pct);
+    stat_row(page, "NOPEUS", c.speed);
+    stat_row(page, "KOKO", c.size);
+    std::string move = std::to_string(c.move);
+    if (r.race->move_second_factor != 0) move.append(" / ").append(std::to_string(c.move_second));
+    stat_row(page, "LIIK.NOP.", move);
+    stat_row(page, "ZOX", r.zox_figure);
+    stat_row(page, "NOX", r.nox_figure);
+    page.markup("</tbody>\n</table>\n");
+}
+
+// The location die, then a row per location with a box beside each maximum;
+// a group's boxes, one a part, take a row of their own under its name.
+void write_locations(HtmlPage& page, const RolledCharacter& r)
+{
+    page.markup("<table class=\"locations\">\n<colgroup><col class=\"roll\"><col><col class=\"points\"></colgroup>\n");
+    page.markup("<thead><tr>").element("th class=\"roll\"", trimmed(r.race->die_text.view()));
+    page.markup("<td></td><td></td></tr></thead>\n");
+    page.markup("<tbody>\n");
+    for (const HitLocation& l : r.locations) {
+        page.markup(l.parts > 1 ? "<tr class=\"group\">" : "<tr>").element("td class=\"roll\"", l.roll);
+        page.markup("<td class=\"name\">").text(l.name);
+        if (l.vital) page.text(" ").element("span class=\"vital\"", "*");
+        page.markup("</td>");
+        if (l.parts > 1) {
+            page.markup("<td></td></tr>\n<tr class=\"parts\"><td></td><td class=\"points\" colspan=\"2\">");
+        }
+        if (l.parts == 1) page.markup("<td class=\"points\">");
+        for (int part = 0; part < l.parts; ++part) {
+            page.markup("<span class=\"part\">");
+            tracked(page, l.points);
+            page.markup("</span>");
+        }
+        page.markup("</td></tr>\n");
+    }
+    page.markup("</tbody>\n</table>\n");
+}
+
+void figure_row(HtmlPage& page, std::string_view label, long value, std::string_view unit)
+{
+    page.markup("<tr>").element("th", label).markup("<td>").number(value).text(unit).markup("</td></tr>\n");
+}
+
+// A row holding one line of the sheet as it stands.
+void line_row(HtmlPage& page, std::string_view line)
+{
+    page.markup("<tr>").markup("<td colspan=\"2\">").text(line).markup("</td></tr>\n");
+}
+
+// The former life beside the body's figures, then the race's own lines.
+void write_life(HtmlPage& page, const RolledCharacter& r)
+{
+    const Character& c = r.record;
+    const std::string_view life_table = "<table>\n<colgroup><col class=\"label\"><col></colgroup>\n<tbody>\n";
+    page.markup("<div class=\"band life\">\n").markup(life_table);
+    // The trade's row has the width of both columns: "metsästäjä/keräilijä (työtön)" needs it.
+    page.markup("<tr><td class=\"line\" colspan=\"2\">").text("Ammatti: ").element("b", r.profession);
+    if (r.unemployed) page.text(" (työtön)");
+    page.markup("</td></tr>\n");
+    figure_row(page, "Ammattitaito", c.profession_skill, "");
+    page.markup("<tr>").element("th", "Ruokaa").markup("<td>").number(c.food_days).text(" päiväksi ");
+    page.number(c.food_total_g).text(" g").markup("</td></tr>\n");
+    if (!r.equipment.empty()) line_row(page, r.equipment);
+    page.markup("</tbody>\n</table>\n").markup(life_table);
+
+    figure_row(page, "Pituus", c.height_cm, " cm");
+    figure_row(page, "Paino", c.weight_kg, " Kg");
+    figure_row(page, "Syö/pvä", c.eat_g_per_day, " g");
+    figure_row(page, "Juo/pvä", c.drink_dl_per_day, " dl");
+    figure_row(page, "Ulottuvuus", c.reach_cm, " cm + ase");
+    page.markup("<tr class=\"tracked\">").element("th", "Loitsut").markup("<td>");
+    tracked(page, c.spells);
+    page.markup("</td></tr>\n");
+    figure_row(page, "Lukutaito (%)", c.literacy_pct, "");
+    figure_row(page, "Yleistieto (%)", c.knowledge_pct, "");
+    for (std::size_t i = 0; i < r.zox_row_extra_count; ++i) {
+        if (std::string_view line = trimmed(r.zox_row_extras[i]); !line.empty()) line_row(page, line);
+    }
+    page.markup("</tbody>\n</table>\n</div>\n");
+}
+
+}  // namespace
+
+void HtmlSheetWriter::begin()
+{
+    HtmlPage page(out_);
+    page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    page.text(program_).text(" ").text(version_).markup("</title>\n");
+    page.markup("<style>\n").markup(style).markup("</style>\n</head>\n<body>\n");
+}
+
+void HtmlSheetWriter::write(const RolledCharacter& character)
+{
+    HtmlPage page(out_);
+    page.markup("<section class=\"sheet\">\n");
+    write_head(page, character);
+    page.markup("<div class=\"band\">\n");
+    write_attributes(page, character);
+    write_locations(page, character);
+    page.markup("</div>\n");
+    write_life(page, character);
+    page.markup("<footer class=\"foot\">").element("p class=\"skill\"", character.weapon_skill);
+    page.markup("<p class=\"imprint\">");
+    page.text(program_).text(" ").text(version_).text(" · Siemen: ").number(character.seed).markup("</p></footer>\n");
+    page.markup("</section>\n");
+}
+
+void HtmlSheetWriter::end() { out_ << "</body>\n</html>\n"; }
+
+}  // namespace hahmot

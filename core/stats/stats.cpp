@@ -1,0 +1,471 @@
+#include "core/stats/stats.hpp"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "core/rules/fixed_text.hpp"
+#include "core/rules/generation.hpp"
+#include "core/rules/hit_locations.hpp"
+#include "core/rules/professions.hpp"
+#include "core/rules/record_fields.hpp"
+
+namespace hahmot {
+
+void Distribution::add_outside(std::int32_t value)
+{
+    if (counts_.empty()) {
+        lowest_ = value;
+        counts_.assign(1, 0);
+    } else if (value < lowest_) {
+        counts_.insert(counts_.begin(), static_cast<std::size_t>(std::int64_t{lowest_} - value), 0);
+        lowest_ = value;
+    } else {
+        counts_.resize(static_cast<std::size_t>(std::int64_t{value} - lowest_) + 1, 0);
+    }
+    ++counts_[static_cast<std::size_t>(std::int64_t{value} - lowest_)];
+}
+
+std::uint32_t Distribution::total() const
+{
+    std::uint32_t total = 0;
+    for (std::uint32_t n : counts_) total += n;
+    return total;
+}
+
+std::int64_t Distribution::sum() const
+{
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < counts_.size(); ++i) sum += (lowest_ + std::int64_t(i)) * counts_[i];
+    return sum;
+}
+
+double Distribution::mean() const
+{
+    const std::uint32_t n = total();
+    return n == 0 ? 0.0 : static_cast<double>(sum()) / n;
+}
+
+std::int32_t Distribution::median() const
+{
+    const std::uint32_t rank = (total() + 1) / 2;
+    std::uint32_t seen = 0;
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+        seen += counts_[i];
+        if (seen >= rank) return static_cast<std::int32_t>(lowest_ + std::int64_t(i));
+    }
+    return max();
+}
+
+std::uint32_t Distribution::count(std::int32_t value) const
+{
+    const std::int64_t i = std::int64_t{value} - lowest_;
+    return i < 0 || i >= std::int64_t(counts_.size()) ? 0 : counts_[static_cast<std::size_t>(i)];
+}
+
+std::vector<std::pair<std::int32_t, std::uint32_t>> Distribution::counts() const
+{
+    std::vector<std::pair<std::int32_t, std::uint32_t>> out;
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+        if (counts_[i] != 0) out.emplace_back(static_cast<std::int32_t>(lowest_ + std::int64_t(i)), counts_[i]);
+    }
+    return out;
+}
+
+namespace {
+
+// Where a figure is read from a rolled character.
+struct Source {
+    enum class Kind : std::uint8_t { field, long_field, rolled, success, resist, location };
+
+    Kind kind = Kind::field;
+    CharacterField field = nullptr;
+    std::int32_t Character::*long_field = nullptr;
+    std::int16_t RolledCharacter::*rolled = nullptr;
+    std::size_t index = 0;  // the element, or the hit location in sheet order
+};
+
+constexpr Source from_field(CharacterField f) { return {.kind = Source::Kind::field, .field = f}; }
+constexpr Source from_long_field(std::int32_t Character::*f)
+{
+    return {.kind = Source::Kind::long_field, .long_field = f};
+}
+constexpr Source from_rolled(std::int16_t RolledCharacter::*f) { return {.kind = Source::Kind::rolled, .rolled = f}; }
+
+inline std::int32_t read(const Source& s, const RolledCharacter& r)
+{
+    switch (s.kind) {
+    case Source::Kind::field: return r.record.*s.field;
+    case Source::Kind::long_field: return r.record.*s.long_field;
+    case Source::Kind::rolled: return r.*s.rolled;
+    case Source::Kind::success: return r.record.success[s.index];
+    case Source::Kind::resist: return r.record.resist[s.index];
+    case Source::Kind::location: return r.locations.items[s.index].points;
+    }
+    return 0;
+}
+
+// A figure by its sheet label; a figure with no key of its own is keyed by its field's name.
+struct Figure {
+    FixedText<23> label;
+    Source source;
+    FixedText<23> key{};
+};
+
+// The sixteen rolled attributes, as the sheet prints them.
+constexpr std::array<Figure, 16> rolled_figures{{
+    {"VOIMA", from_rolled(&RolledCharacter::voima_total), "voima_total"},
+    {"ÄLY", from_field(&Character::intellect)},
+    {"ILMA", from_field(&Character::air)},
+    {"VESI", from_field(&Character::water)},
+    {"TULI", from_field(&Character::fire)},
+    {"MAA", from_field(&Character::earth)},
+    {"VAST.", from_field(&Character::resistance)},
+    {"MAGIA", from_field(&Character::magic)},
+    {"KESTO", from_field(&Character::endurance)},
+    {"OS%", from_field(&Character::hit_pct)},
+    {"Vä/To%", from_field(&Character::dodge_pct)},
+    {"NOPEUS", from_field(&Character::speed)},
+    {"KOKO", from_field(&Character::size)},
+    {"LIIK.NOP.", from_field(&Character::move)},
+    {"ZOX", from_rolled(&RolledCharacter::zox_figure), "zox_figure"},
+    {"NOX", from_rolled(&RolledCharacter::nox_figure), "nox_figure"},
+}};
+
+// The right-hand column from Ammattitaito down, labelled by its texts and units.
+constexpr std::array<Figure, 11> life_and_body_figures{{
+    {"Ammattitaito", from_field(&Character::profession_skill)},
+    {"Ruokaa (päiväksi)", from_long_field(&Character::food_days)},
+    {"Ruokaa (g)", from_long_field(&Character::food_total_g)},
+    {"Pituus (cm)", from_field(&Character::height_cm)},
+    {"Paino (Kg)", from_field(&Character::weight_kg)},
+    {"Syö/pvä (g)", from_field(&Character::eat_g_per_day)},
+    {"Juo/pvä (dl)", from_field(&Character::drink_dl_per_day)},
+    {"Ulottuvuus (cm)", from_field(&Character::reach_cm)},
+    {"Loitsut", from_field(&Character::spells)},
+    {"Lukutaito (%)", from_field(&Character::literacy_pct)},
+    {"Yleistieto (%)", from_field(&Character::knowledge_pct)},
+}};
+
+constexpr std::array<FixedText<7>, 4> element_labels{"ILMA", "VESI", "TULI", "MAA"};
+
+std::string_view field_name(CharacterField field)
+{
+    for (const NamedField& f : record_fields) {
+        if (f.field == field) return f.name;
+    }
+    return {};
+}
+
+std::string_view long_field_name(std::int32_t Character::*field)
+{
+    for (const NamedLongField& f : record_long_fields) {
+        if (f.field == field) return f.name;
+    }
+    return {};
+}
+
+std::string_view key_of(const Figure& figure)
+{
+    if (!figure.key.empty()) return figure.key;
+    return figure.source.kind == Source::Kind::long_field ? long_field_name(figure.source.long_field)
+                                                          : field_name(figure.source.field);
+}
+
+// The figures of a race's sheet and where each is read.
+class FigureList {
+public:
+    void add(ValueStats value, const Source& source)
+    {
+        values_.push_back(std::move(value));
+        sources_.push_back(source);
+    }
+    void add(const Figure& figure, Section section)
+    {
+        add({.key = std::string(key_of(figure)), .label = std::string(figure.label), .section = section},
+            figure.source);
+    }
+    void count(const RolledCharacter& r)
+    {
+        for (std::size_t i = 0; i < sources_.size(); ++i) values_[i].values.add(read(sources_[i], r));
+    }
+    std::vector<ValueStats> take() { return std::move(values_); }
+
+private:
+    std::vector<ValueStats> values_;
+    std::vector<Source> sources_;
+};
+
+// Record fields that the race's hit-location column prints, such as the
+// second movement figure: labelled by their row and the text before them.
+void add_cell_fields(const LocationCells& cells, FigureList& figures)
+{
+    const std::array<std::pair<std::string_view, const Cell*>, 9> rows{{
+        {"MAGIA", &cells.magia},
+        {"KESTO", &cells.kesto},
+        {"OS%", &cells.os},
+        {"Vä/To%", &cells.va_to},
+        {"NOPEUS", &cells.nopeus},
+        {"KOKO", &cells.koko},
+        {"LIIK.NOP.", &cells.liik_nop},
+        {"ZOX", &cells.zox},
+        {"NOX", &cells.nox},
+    }};
+    for (const auto& [row, cell] : rows) {
+        std::string_view before;
+        for (const CellItem& item : *cell) {
+            if (item.kind == CellItem::Kind::text) before = item.text.view();
+            if (item.kind != CellItem::Kind::field) continue;
+            const std::string_view lead = trimmed(before);
+            figures.add({.key = std::string(field_name(item.field)),
+                         .label = std::string(row) + (lead.empty() ? "" : " ") + std::string(lead),
+                         .section = Section::derived},
+                        from_field(item.field));
+        }
+    }
+}
+
+FigureList sheet_figures(const RaceProfile& race, const HitLocationList& layout)
+{
+    FigureList figures;
+    for (const Figure& figure : rolled_figures) figures.add(figure, Section::rolled);
+    figures.add({"KK", from_field(&Character::kk_total)}, Section::derived);
+    figures.add({"ÄLY (%)", from_field(&Character::intellect_mod)}, Section::derived);
+    figures.add({"Kan", from_field(&Character::carry_kg)}, Section::derived);
+    for (std::size_t e = 0; e < element_labels.size(); ++e) {
+        const std::string element(element_labels[e]);
+        figures.add({.key = std::string(record_success.name), .label = element + " Onn.", .section = Section::derived,
+                     .element = e},
+                    {.kind = Source::Kind::success, .index = e});
+        figures.add({.key = std::string(record_resist.name), .label = element + " Vast.", .section = Section::derived,
+                     .element = e},
+                    {.kind = Source::Kind::resist, .index = e});
+    }
+    add_cell_fields(race.cells, figures);
+    for (std::size_t i = 0; i < layout.count; ++i) {
+        const HitLocation& l = layout.items[i];
+        figures.add({.key = "points",
+                     .label = std::string(l.roll) + " = " + std::string(l.name) + (l.vital ? " *" : ""),
+                     .section = Section::hit_locations,
+                     .location = l},
+                    {.kind = Source::Kind::location, .index = i});
+    }
+    for (const Figure& figure : life_and_body_figures) figures.add(figure, Section::life_and_body);
+    return figures;
+}
+
+// A line that some characters show, with the figures it holds.
+class LineCounter {
+public:
+    explicit LineCounter(LineStats line) : line_(std::move(line)) {}
+    // A figure of the line, shown as "n" in its label.
+    void add_figure(std::string_view key, const Source& source)
+    {
+        line_.figures.push_back({.key = std::string(key), .label = "n", .section = Section::life_and_body});
+        sources_.push_back(source);
+    }
+    void count(const RolledCharacter& r, bool shown)
+    {
+        if (!shown) return;
+        ++line_.count;
+        for (std::size_t i = 0; i < sources_.size(); ++i) line_.figures[i].values.add(read(sources_[i], r));
+    }
+    LineStats take() { return std::move(line_); }
+
+private:
+    LineStats line_;
+    std::vector<Source> sources_;
+};
+
+// A race-only text of the ZOX row that prints more than the tabs placing it.
+struct RaceLine {
+    const ZoxRowExtra* extra;
+    LineCounter counter;
+};
+
+std::vector<RaceLine> race_lines_of(const RaceProfile& race)
+{
+    std::vector<RaceLine> lines;
+    for (const ZoxRowExtra& extra : race.zox_row_extras) {
+        std::string text;
+        for (const CellItem& item : extra.items) {
+            if (item.kind == CellItem::Kind::text) text += item.text.view();
+            if (item.kind == CellItem::Kind::field) text += "n";
+        }
+        const std::string_view label = trimmed(text);
+        if (label.empty()) continue;
+        LineCounter counter({.label = std::string(label)});
+        for (const CellItem& item : extra.items) {
+            if (item.kind == CellItem::Kind::field) counter.add_figure(field_name(item.field), from_field(item.field));
+        }
+        lines.push_back({&extra, std::move(counter)});
+    }
+    return lines;
+}
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// How many characters show each text, and the smallest rank each was seen with.
+class TextCounter {
+public:
+    void add(std::string_view text, std::int32_t rank = 0)
+    {
+        auto it = counts_.find(text);
+        if (it == counts_.end()) it = counts_.emplace(std::string(text), Entry{0, rank}).first;
+        ++it->second.count;
+        it->second.rank = std::min(it->second.rank, rank);
+    }
+    // The texts trimmed, by rank, then by text.
+    std::vector<LineStats> lines() const
+    {
+        std::vector<std::tuple<std::int32_t, std::string_view, std::uint32_t>> sorted;
+        for (const auto& [text, entry] : counts_) sorted.emplace_back(entry.rank, trimmed(text), entry.count);
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<LineStats> out;
+        for (const auto& [rank, text, count] : sorted) out.push_back({.label = std::string(text), .count = count});
+        return out;
+    }
+
+private:
+    struct Entry {
+        std::uint32_t count;
+        std::int32_t rank;
+    };
+    std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> counts_;
+};
+
+}  // namespace
+
+RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
+{
+    const HitLocationList layout = hit_location_layout(race.cells);
+    FigureList figures = sheet_figures(race, layout);
+
+    LineCounter feature({.key = "random_feature", .label = std::string(trimmed(race.notices.feature_line.view()))});
+    const std::string armour_line =
+        std::string(armour_notice_lead) + "n " + std::string(trimmed(race.notices.armour_tail.view()));
+    LineCounter armour({.key = "natural_armour", .label = armour_line});
+    armour.add_figure("armour_points", from_rolled(&RolledCharacter::armour_points));
+    LineCounter zox_extra({.key = "zox_extra_die", .label = "ZOX-lisänoppa", .printed = false});
+    zox_extra.add_figure(field_name(&Character::zox_extra), from_field(&Character::zox_extra));
+    LineCounter unemployed({.key = "unemployed", .label = "(työtön)"});
+    std::vector<RaceLine> race_lines = race_lines_of(race);
+
+    const std::span<const Profession> table = professions();
+    std::unordered_map<std::string_view, std::uint32_t> profession_counts;
+    TextCounter equipment;
+    TextCounter weapon_skills;
+    TextCounter damage_bonus;
+
+    LcgDice dice;
+    for (std::uint32_t seed = 0; seed < seed_count; ++seed) {
+        const RolledCharacter r = generate_character(race, layout, static_cast<std::int32_t>(seed), dice);
+        const Character& c = r.record;
+        figures.count(r);
+        feature.count(r, r.random_feature);
+        armour.count(r, r.natural_armour);
+        zox_extra.count(r, c.zox_extra != 0);
+        unemployed.count(r, r.unemployed);
+        for (RaceLine& line : race_lines) line.counter.count(r, line.extra->when.holds(c));
+        ++profession_counts[r.profession];
+        equipment.add(r.equipment);
+        weapon_skills.add(r.weapon_skill);
+        damage_bonus.add(r.damage_bonus, r.voima_total);
+    }
+
+    RaceStats stats{.race = &race, .race_number = race_number, .characters = seed_count};
+    stats.values = figures.take();
+    stats.notices = {feature.take(), armour.take(), zox_extra.take()};
+    for (RaceLine& line : race_lines) stats.race_lines.push_back(line.counter.take());
+    for (const Profession& p : table) {
+        const auto it = profession_counts.find(p.name);
+        const std::uint32_t count = it == profession_counts.end() ? 0 : it->second;
+        stats.professions.push_back({.label = std::string(p.name), .count = count});
+    }
+    stats.unemployed = unemployed.take();
+    stats.equipment = equipment.lines();
+    stats.weapon_skills = weapon_skills.lines();
+    stats.damage_bonus = damage_bonus.lines();
+    return stats;
+}
+
+Comparison compare(std::span<const RaceStats> races)
+{
+    Comparison comparison;
+    if (races.empty()) return comparison;
+    const auto value_of = [](const RaceStats& race, std::string_view key) -> const ValueStats* {
+        for (const ValueStats& v : race.values) {
+            if (v.key == key) return &v;
+        }
+        return nullptr;
+    };
+    for (const ValueStats& v : races.front().values) {
+        if (v.section != Section::rolled && v.key != "kk_total" && v.key != "carry_kg") continue;
+        ComparisonRow row{.label = v.label};
+        for (const RaceStats& race : races) {
+            const ValueStats* same = value_of(race, v.key);
+            row.cells.push_back(same ? std::optional<double>(same->values.mean()) : std::nullopt);
+        }
+        comparison.means.push_back(std::move(row));
+    }
+
+    // A row of the share of the line that `pick` finds in each race, where it has one.
+    const auto share_row = [&](std::string_view label, const auto& pick) {
+        ComparisonRow row{.label = std::string(label), .percent = true};
+        for (const RaceStats& race : races) {
+            const LineStats* line = pick(race);
+            row.cells.push_back(line ? std::optional<double>(100.0 * line->count / race.characters) : std::nullopt);
+        }
+        comparison.shares.push_back(std::move(row));
+    };
+    const auto find_line = [](const std::vector<LineStats>& lines, const auto& is_it) -> const LineStats* {
+        const auto it = std::find_if(lines.begin(), lines.end(), is_it);
+        return it == lines.end() ? nullptr : &*it;
+    };
+    // A notice by what it tells, since races word it differently; race-only lines by their text.
+    const std::array<std::pair<std::string_view, std::string_view>, 3> notices{{
+        {"random_feature", "Satunnainen ominaisuus"},
+        {"natural_armour", "Luontainen panssari"},
+        {"zox_extra_die", "ZOX-lisänoppa"},
+    }};
+    for (const auto& [key, label] : notices) {
+        share_row(label, [&, key = key](const RaceStats& race) {
+            return find_line(race.notices, [&](const LineStats& line) { return line.key == key; });
+        });
+    }
+    std::vector<std::string_view> race_line_labels;
+    for (const RaceStats& race : races) {
+        for (const LineStats& line : race.race_lines) {
+            if (std::find(race_line_labels.begin(), race_line_labels.end(), line.label) == race_line_labels.end()) {
+                race_line_labels.push_back(line.label);
+            }
+        }
+    }
+    for (std::string_view label : race_line_labels) {
+        share_row(label, [&](const RaceStats& race) {
+            return find_line(race.race_lines, [&](const LineStats& line) { return line.label == label; });
+        });
+    }
+    share_row(races.front().unemployed.label, [](const RaceStats& race) { return &race.unemployed; });
+    return comparison;
+}
+
+StatsReport gather_stats(const Volume& volume, std::optional<std::size_t> race)
+{
+    StatsReport report;
+    if (race) {
+        report.races.push_back(race_stats(volume.race(*race), *race));
+        return report;
+    }
+    for (std::size_t n = 1; n <= volume.size(); ++n) report.races.push_back(race_stats(volume.race(n), n));
+    report.comparison = compare(report.races);
+    return report;
+}
+
+}  // namespace hahmot

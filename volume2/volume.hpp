@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "core/rules/volume.hpp"
+#include "volume2/races/morstos.hpp"
+#include "volume2/races/ocif.hpp"
+#include "volume2/races/ortox.hpp"
+#include "volume2/races/qix.hpp"
+#include "volume2/races/rogs.hpp"
+#include "volume2/races/slort.hpp"
+#include "volume2/races/tyrek.hpp"
+#include "volume2/races/tyrq.hpp"
+#include "volume2/races/xiga.hpp"
+#include "volume2/races/xuljaf.hpp"
+#include "volume2/races/zoc.hpp"
+
+namespace hahmot::volume2 {
+
+/// The races of hahmot-ho, in menu order.
+inline constexpr std::array<const RaceProfile*, 11> races{{
+    &morstos,
+    &ocif,
+    &ortox,
+    &qix,
+    &rogs,
+    &slort,
+    &tyrek,
+    &tyrq,
+    &xiga,
+    &xuljaf,
+    &zoc,
+}};
+
+inline constexpr Volume volume{"hahmot-ho", "1.20", races};
+
+}  // namespace hahmot::volume2
