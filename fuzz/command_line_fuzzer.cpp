@@ -4,9 +4,10 @@
 // is cleared); the rest, split at NUL bytes, is the arguments after the
 // program's name. Every run is either a usage error (status 2, nothing on
 // standard output, a line naming the program and the usage line on standard
-// error) or a valid run (status 0 or 1, output, no error; a JSON document
-// parses, an HTML page is well formed), and a second run with the same
-// arguments gives the same result.
+// error, or for a bad --where condition the condition and a caret under it)
+// or a valid run (status 0 or 1, output, no error but the one line that says
+// how few characters fit --where; a JSON document parses, an HTML page is
+// well formed), and a second run with the same arguments gives the same result.
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/cli/options.hpp"
 #include "fuzz/fuzz_run.hpp"
 #include "fuzz/html_check.hpp"
 
@@ -37,7 +39,7 @@ struct LongOption {
 
 // The options as getopt_long sees them, to find which one an argument names.
 constexpr LongOption long_options[] = {
-    {"seed", true},     {"race", true},  {"count", true}, {"format", true},
+    {"seed", true},     {"race", true},     {"count", true}, {"where", true},   {"format", true},
     {"encoding", true}, {"stats", false}, {"help", false}, {"version", false},
 };
 
@@ -98,11 +100,49 @@ Bounded bound_counts(std::vector<std::string>& args)
     return bounded;
 }
 
-std::string usage_line(const Program& program, const Platform& platform)
+bool has_control_bytes(std::string_view text)
 {
-    const fuzzing::Outcome help = fuzzing::run_program(program, {"--help"}, "", platform);
-    check(help.status == exit_ok);
-    return help.out.substr(0, help.out.find('\n') + 1);
+    return std::any_of(text.begin(), text.end(), [](char ch) {
+        return static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) == 0x7F;
+    });
+}
+
+// The lines of a text that ends with a line end, without their line ends.
+std::vector<std::string_view> lines_of(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        check(end != std::string_view::npos);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The columns of a UTF-8 text: one a character.
+std::size_t columns(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+}
+
+// A usage error: a line naming the program, then the usage line, or for a bad
+// condition the condition shown and a caret within it or just after it.
+void check_usage_error(const Program& program, const std::string& err)
+{
+    const std::string prefix = std::string(program.volume.program) + ": ";
+    check(err.starts_with(prefix));
+    const std::vector<std::string_view> lines = lines_of(err);
+    for (std::string_view line : lines) check(!has_control_bytes(line));
+    if (lines.size() == 3 && lines[0].starts_with(prefix + "invalid condition: ")) {
+        check(lines[1].starts_with("  ") && lines[2].ends_with('^'));
+        check(lines[2].find_first_not_of(' ') == lines[2].size() - 1);
+        check(lines[2].size() <= columns(lines[1]) + 1);
+        return;
+    }
+    check(lines.size() == 2 && lines[0].size() > prefix.size());
+    check(std::string(lines[1]) + "\n" == usage_line(program));
 }
 
 }  // namespace
@@ -126,7 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (arg.size() > max_argument_size) return 0;
     }
     // Statistics roll every seed: only runs that name --count or --seed as
-    // well, a usage error, are quick enough to try.
+    // well, a usage error, are quick enough to try. A --where run may try
+    // every seed too, which is quick enough.
     const Bounded bounded = bound_counts(args);
     if (bounded.stats && !bounded.count_or_seed) return 0;
 
@@ -134,22 +175,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform.stdout_is_terminal = (data[0] & 8) != 0;
     platform.stdout_can_clear = (data[0] & 16) != 0;
     const fuzzing::Outcome outcome = fuzzing::run_program(program, args, input, platform);
+    const std::string prefix = std::string(program.volume.program) + ": ";
     if (outcome.status == exit_usage) {
         check(outcome.out.empty());
-        const std::string prefix = std::string(program.volume.program) + ": ";
-        const std::string usage = usage_line(program, platform);
-        const std::string& err = outcome.err;
-        check(err.size() > prefix.size() + 1 + usage.size());
-        check(err.starts_with(prefix) && err.ends_with("\n" + usage));
-        // The message is one line without control bytes, whatever the arguments it quotes hold.
-        const std::string_view message(err.data() + prefix.size(), err.size() - prefix.size() - usage.size() - 1);
-        check(std::none_of(message.begin(), message.end(), [](char ch) {
-            return static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) == 0x7F;
-        }));
+        check_usage_error(program, outcome.err);
+    } else if (outcome.err.starts_with(prefix + "no ")) {
+        // No character fits --where: one line names the race and the condition.
+        check(outcome.status == exit_no_character);
+        check(lines_of(outcome.err).size() == 1 && !has_control_bytes(outcome.err.substr(0, outcome.err.size() - 1)));
     } else {
         check(outcome.status == exit_ok || (outcome.status == exit_no_character && input.empty()));
         check(!outcome.out.empty());
-        check(outcome.err.empty());
+        // Fewer characters than --count fit: one line says how many.
+        check(outcome.err.empty() || (lines_of(outcome.err).size() == 1 && outcome.err.starts_with(prefix + "only ") &&
+                                      !has_control_bytes(outcome.err.substr(0, outcome.err.size() - 1))));
         if (outcome.out.starts_with('{')) {
             const nlohmann::json json = nlohmann::json::parse(outcome.out, nullptr, false);
             check(!json.is_discarded());

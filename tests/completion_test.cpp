@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cli/program.hpp"
+#include "core/query/value_names.hpp"
 #include "tests/help_text.hpp"
 #include "tests/process.hpp"
 #include "volume1/menu_table.hpp"
@@ -121,6 +122,13 @@ TEST_P(CompletionOf, OffersTheMenusRacesInOrder)
     EXPECT_EQ(offered({c.name, "--race", ""}), races);
 }
 
+TEST_P(CompletionOf, OffersEveryNameOfAConditionInOrder)
+{
+    Words names;
+    for (const ValueName& name : value_names()) names.emplace_back(name.name.view());
+    EXPECT_EQ(offered({GetParam().name, "--where", ""}), names);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, CompletionOf, ::testing::ValuesIn(commands),
                          [](const ::testing::TestParamInfo<Command>& info) {
                              return std::string(info.param.program == &volume1::program ? "HahmotAg" : "HahmotHo");
@@ -153,6 +161,10 @@ const Case cases[] = {
     {"NothingForACount", {"hahmot-ag", "--count", "1"}, {}},
     {"OptionByPrefix", {"hahmot-ag", "--ver"}, {"--version"}},
     {"OptionAfterAFlag", {"hahmot-ho", "--stats", "--he"}, {"--help"}},
+    {"ConditionNameAsWritten", {"hahmot-ag", "--where", "lo"}, {"location_points"}},
+    {"ConditionNameInAnyCase", {"hahmot-ag", "--where", "LO"}, {"location_points", "Loitsut"}},
+    {"ConditionNameLaterInTheCondition", {"hahmot-ho", "--w", "KK>3 and (äl"}, {"KK>3 and (ÄLY"}},
+    {"ConditionNameAfterAQuote", {"hahmot-ag", "--where", "'VOI"}, {"'VOIMA"}},
 };
 
 class Completion : public ::testing::TestWithParam<Case> {};

@@ -23,6 +23,7 @@ int entry_point(const Program& program, int argc, char** argv)
         .locale_encoding = locale_encoding(),
         .stdout_can_clear = terminal && term_can_clear(),
         .stdout_is_terminal = terminal,
+        .write_failure = [&output] { return output.error(); },
     };
     const std::vector<const char*> args(argv, argv + argc);
     return run(program, args, in, out, std::cerr, platform);

@@ -32,6 +32,7 @@ bool FdOutputBuffer::write_all(const char* s, std::streamsize n)
             n -= put;
         } else if (errno != EINTR) {
             failed_ = true;
+            error_ = std::error_code(errno, std::system_category());
         }
     }
     return !failed_;

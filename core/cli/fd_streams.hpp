@@ -2,6 +2,7 @@
 
 #include <array>
 #include <streambuf>
+#include <system_error>
 
 namespace hahmot {
 
@@ -27,13 +28,16 @@ private:
 
 /// Writes a file descriptor with write(2), 32 KiB at a time; a write of a
 /// whole buffer or more goes straight through. After a failed write every
-/// later one fails too, so the stream's badbit reports it.
+/// later one fails too, so the stream's badbit reports it, and error() says why.
 class FdOutputBuffer : public std::streambuf {
 public:
     explicit FdOutputBuffer(int fd) : fd_(fd) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
     FdOutputBuffer(const FdOutputBuffer&) = delete;
     FdOutputBuffer& operator=(const FdOutputBuffer&) = delete;
     ~FdOutputBuffer() override { sync(); }
+
+    /// Why the first failed write failed; no error while none has.
+    std::error_code error() const { return error_; }
 
 protected:
     int_type overflow(int_type ch) override;
@@ -46,6 +50,7 @@ private:
 
     int fd_;
     bool failed_ = false;
+    std::error_code error_{};
     std::array<char, 32768> buffer_;
 };
 

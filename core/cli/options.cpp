@@ -2,20 +2,34 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <vector>
+
+#include "core/cli/printable.hpp"
 
 namespace hahmot {
 
 namespace {
 
-enum OptionId : int { opt_seed = 1, opt_race, opt_count, opt_format, opt_encoding, opt_stats, opt_help, opt_version };
+enum OptionId : int {
+    opt_seed = 1,
+    opt_race,
+    opt_count,
+    opt_where,
+    opt_format,
+    opt_encoding,
+    opt_stats,
+    opt_help,
+    opt_version
+};
 
 constexpr option long_options[] = {
     {"seed", required_argument, nullptr, opt_seed},
     {"race", required_argument, nullptr, opt_race},
     {"count", required_argument, nullptr, opt_count},
+    {"where", required_argument, nullptr, opt_where},
     {"format", required_argument, nullptr, opt_format},
     {"encoding", required_argument, nullptr, opt_encoding},
     {"stats", no_argument, nullptr, opt_stats},
@@ -56,32 +70,67 @@ std::optional<std::size_t> race_option(const Volume& volume, std::string_view va
     return std::nullopt;
 }
 
-// A problem as one printable line: the bytes of the arguments it quotes may
-// hold line ends or a terminal's control sequences.
-std::string printable(std::string_view text)
+// The usage of --help, its options over lines of 80 columns at most.
+std::string usage_lines(const Program& program)
 {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string shown;
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '\n') {
-            shown += "\\n";
-        } else if (ch == '\t') {
-            shown += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            shown += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
-        } else {
-            shown += ch;
+    const std::string lead = "Usage: " + std::string(program.volume.program);
+    constexpr std::string_view groups[] = {
+        "[--seed N]", "[--race N|NAME]", "[--count N]", "[--where EXPR]", "[--format text|json|html]",
+        "[--encoding utf8|cp437]", "[--stats]", "[--help]", "[--version]",
+    };
+    std::string lines = lead;
+    std::size_t line_start = 0;
+    for (std::string_view group : groups) {
+        if (lines.size() - line_start + 1 + group.size() > 80) {
+            lines += '\n';
+            line_start = lines.size();
+            lines.append(lead.size(), ' ');
         }
+        lines += ' ';
+        lines += group;
     }
-    return shown;
+    lines += '\n';
+    return lines;
 }
 
-std::string usage_line(const Program& program)
+// A long option that the start of one may be, as "--seed, --stats".
+std::string options_starting(std::string_view start)
 {
-    return "Usage: " + std::string(program.volume.program) +
-           " [--seed N] [--race N|NAME] [--count N] [--format text|json|html] [--encoding utf8|cp437]"
-           " [--stats] [--help] [--version]\n";
+    std::string names;
+    for (const option& o : long_options) {
+        if (o.name != nullptr && std::string_view(o.name).starts_with(start)) {
+            names += (names.empty() ? "--" : ", --") + std::string(o.name);
+        }
+    }
+    return names;
+}
+
+// Whether the menu has an entry that shows a thanks screen.
+bool has_thanks(const Menu& menu)
+{
+    return std::any_of(menu.entries.begin(), menu.entries.end(),
+                       [](const MenuEntry& entry) { return entry.action == MenuEntry::Action::thanks; });
+}
+
+// A paragraph as lines of 80 columns at most, broken at spaces.
+std::string wrapped(std::string_view text)
+{
+    std::string lines;
+    std::size_t line_start = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (lines.size() > line_start && printable_columns(lines.substr(line_start)) + 1 + printable_columns(word) > 80) {
+            lines += "\n";
+            line_start = lines.size();
+        } else if (lines.size() > line_start) {
+            lines += " ";
+        }
+        lines += word;
+        at = end + 1;
+    }
+    return lines + "\n";
 }
 
 // Checks what each option's value cannot show alone.
@@ -101,10 +150,17 @@ std::optional<std::string> conflict(const Options& options)
 
 }  // namespace
 
+// One short line, as --help lists the options.
+std::string usage_line(const Program& program)
+{
+    const std::string name(program.volume.program);
+    return "Usage: " + name + " [OPTION]...; '" + name + " --help' lists the options\n";
+}
+
 void print_help(const Program& program, std::ostream& out)
 {
     const std::size_t races = program.volume.size();
-    out << usage_line(program)
+    out << usage_lines(program)
         << "Roll a new character and print its sheet; with no options, pick the race from\n"
         << "a menu.\n"
         << "\n"
@@ -112,6 +168,12 @@ void print_help(const Program& program, std::ostream& out)
         << "  --race N|NAME    generate race N (1 to " << races << "), or the race of that name (any\n"
         << "                   case, or the start of one name), at once, without the menu\n"
         << "  --count N        make N characters (1 to 65536) with the seeds S, S+1, ...\n"
+        << "  --where EXPR     only the characters for which EXPR holds: the first N from\n"
+        << "                   the seed S on (after 65535 comes 0), or with --stats their\n"
+        << "                   statistics; EXPR compares values with numbers and \"texts\"\n"
+        << "                   (< <= > >= == !=, and, or, not, parentheses); the names\n"
+        << "                   are the JSON record's keys and the one-word labels of\n"
+        << "                   --stats (VOIMA, KK, Loitsut, ...): 'VOIMA >= 30 and KK > 20'\n"
         << "  --format FORMAT  text (the default), json or html (a printable page); json\n"
         << "                   and html need --race (or --stats) and are always UTF-8\n"
         << "  --encoding ENC   write text in utf8 or cp437 (default: from the locale)\n"
@@ -120,9 +182,11 @@ void print_help(const Program& program, std::ostream& out)
         << "  --help           show this help and exit\n"
         << "  --version        show the version and exit\n"
         << "\n"
-        << "Exit status: 0 when sheets, statistics, the thanks screen, the goodbye line or\n"
-        << "this help were printed; 1 when the input ended before a choice was made, or the\n"
-        << "input could not be read or the output written; 2 for a bad command line.\n"
+        << wrapped(std::string("Exit status: 0 when sheets, statistics, ") +
+                   (has_thanks(program.menu) ? "the thanks screen, " : "") +
+                   "the goodbye line, the version or this help were printed; 1 when the input ended "
+                   "before a choice was made, the input could not be read or the output written, or "
+                   "no character fits --where; 2 for a bad command line.")
         << "\n"
         << "Environment: LC_ALL, LC_CTYPE and LANG pick the default encoding (utf8 when the\n"
         << "locale's character set is UTF-8, otherwise cp437); TERM: the screen is cleared\n"
@@ -139,6 +203,13 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
 
     const auto fail = [&](const std::string& problem) -> std::optional<Options> {
         err << program.volume.program << ": " << printable(problem) << "\n" << usage_line(program);
+        return std::nullopt;
+    };
+    // A bad condition: what is wrong, then the condition with a caret under the fault.
+    const auto fail_where = [&](std::string_view condition, const QueryError& error) -> std::optional<Options> {
+        err << program.volume.program << ": invalid condition: " << printable(error.message) << "\n"
+            << "  " << printable(condition) << "\n"
+            << std::string(2 + printable_columns(condition.substr(0, error.offset)), ' ') << "^\n";
         return std::nullopt;
     };
 
@@ -169,6 +240,13 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
             }
             options.count = static_cast<std::uint32_t>(*count);
             options.count_given = true;
+            break;
+        }
+        case opt_where: {
+            ParsedQuery parsed = parse_query(value);
+            if (!parsed.condition) return fail_where(value, parsed.error);
+            options.where = std::move(parsed.condition);
+            options.where_text = value;
             break;
         }
         case opt_format:
@@ -203,7 +281,15 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
                 }
             }
             if (optopt != 0) return fail(std::string("invalid option -- '") + static_cast<char>(optopt) + "'");
-            return fail("unrecognized option '" + std::string(argv[optind - 1]) + "'");
+            const std::string_view given = argv[optind - 1];
+            if (given.starts_with("--")) {
+                const std::string_view start = given.substr(2, given.find('=') - 2);
+                const std::string candidates = options_starting(start);
+                if (candidates.find(',') != std::string::npos) {
+                    return fail("ambiguous option '--" + std::string(start) + "' (could be " + candidates + ")");
+                }
+            }
+            return fail("unrecognized option '" + std::string(given) + "'");
         }
     }
     if (optind < argc) return fail("unexpected argument '" + std::string(argv[optind]) + "'");

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "core/cli/console.hpp"
-#include "core/cli/program.hpp"
 #include "core/cli/format.hpp"
+#include "core/cli/program.hpp"
+#include "core/query/query.hpp"
 
 namespace hahmot {
 
@@ -22,6 +23,8 @@ struct Options {
     Format format = Format::text;
     std::optional<Encoding> encoding;
     bool stats = false;  // statistics over every seed instead of sheets
+    std::optional<Query> where;  // only the characters that fit
+    std::string where_text;      // as written
     bool help = false;
     bool version = false;
 };
@@ -32,6 +35,9 @@ inline constexpr std::uint32_t max_count = 65536;
 /// Parse the command line; on a usage error write the problem and the usage
 /// line to err and return nullopt.
 std::optional<Options> parse_options(const Program& program, std::span<const char* const> args, std::ostream& err);
+
+/// The line printed after a usage error, within 80 columns.
+std::string usage_line(const Program& program);
 
 /// What --help prints.
 void print_help(const Program& program, std::ostream& out);

@@ -2,14 +2,16 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "core/cli/format.hpp"
+#include "core/cli/options.hpp"
+#include "core/cli/printable.hpp"
+#include "core/cli/stats_writer.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
 #include "core/sheet/html_sheet.hpp"
 #include "core/sheet/json_sheet.hpp"
-#include "core/cli/format.hpp"
-#include "core/cli/options.hpp"
-#include "core/cli/stats_writer.hpp"
 #include "core/sheet/text_sheet.hpp"
 
 namespace hahmot {
@@ -17,11 +19,15 @@ namespace hahmot {
 namespace {
 
 // Flushes the output so that a failed write is not reported as success.
-int finish(const Program& program, std::ostream& out, std::ostream& err, int status)
+int finish(const Program& program, std::ostream& out, std::ostream& err, const Platform& platform, int status)
 {
     out.flush();
     if (!out) {
-        err << program.volume.program << ": write error\n";
+        err << program.volume.program << ": write error";
+        if (const std::error_code why = platform.write_failure ? platform.write_failure() : std::error_code()) {
+            err << ": " << why.message();
+        }
+        err << "\n";
         return exit_no_character;
     }
     return status;
@@ -53,6 +59,101 @@ void write_characters(const RaceProfile& race, const Options& options, const Clo
     writer.end();
 }
 
+// The seeds of the characters that fit --where: from the seed S on, after
+// 65535 comes 0, every seed at most once.
+class SeedSearch {
+public:
+    SeedSearch(const RaceProfile& race, const Query& where, std::uint16_t start)
+        : race_(race), where_(where), layout_(hit_location_layout(race.cells)), next_(start)
+    {
+    }
+
+    /// The next character that fits; none once every seed has been tried.
+    std::optional<RolledCharacter> next()
+    {
+        while (tried_ < 65536) {
+            ++tried_;
+            RolledCharacter r = generate_character(race_, layout_, next_++, dice_);
+            if (where_.holds(r)) return r;
+        }
+        return std::nullopt;
+    }
+
+private:
+    const RaceProfile& race_;
+    const Query& where_;
+    HitLocationList layout_;
+    LcgDice dice_;
+    std::uint16_t next_;
+    std::uint32_t tried_ = 0;
+};
+
+// A run of --where: the race's first `count` characters that fit, each as a
+// run of its own seed makes it (with the clock, its low 16 bits).
+class WhereRun {
+public:
+    WhereRun(const Program& program, const RaceProfile& race, const Options& options, const Clock& clock)
+        : program_(program),
+          race_(race),
+          options_(options),
+          search_(race, *options.where, options.seed ? *options.seed : static_cast<std::uint16_t>(clock() & 0xFFFF)),
+          first_(search_.next())
+    {
+    }
+
+    /// Whether any character fits; otherwise says so on err.
+    bool any(std::ostream& err) const
+    {
+        if (!first_) {
+            err << program_.volume.program << ": no " << race_.name.view()
+                << " character fits the condition '" << printable(options_.where_text) << "'\n";
+        }
+        return first_.has_value();
+    }
+
+    /// Write the characters that fit, at most --count; says on err when fewer fit.
+    void write(SheetWriter& writer, TextStream& out, std::ostream& err)
+    {
+        std::uint32_t written = 0;
+        writer.begin();
+        for (std::optional<RolledCharacter> r = std::move(first_); r && written < options_.count; ++written) {
+            writer.write(*r);
+            if (written + 1 < options_.count) r = search_.next();
+        }
+        writer.end();
+        if (written < options_.count) {
+            out.flush();
+            err << program_.volume.program << ": only " << written << " of the 65536 " << race_.name.view()
+                << " characters fit the condition '" << printable(options_.where_text) << "'\n";
+        }
+    }
+
+private:
+    const Program& program_;
+    const RaceProfile& race_;
+    const Options& options_;
+    SeedSearch search_;
+    std::optional<RolledCharacter> first_;
+};
+
+// A race's characters as the options ask: consecutive seeds, or those that
+// fit --where. Clears the screen first for text, not when none fits.
+int write_race(const Program& program, const RaceProfile& race, const Options& options, const Platform& platform,
+               SheetWriter& writer, Console& console, std::ostream& err)
+{
+    if (!options.where) {
+        if (options.format == Format::text) console.clear_screen();
+        write_characters(race, options, platform.clock, writer);
+        return exit_ok;
+    }
+    WhereRun run(program, race, options, platform.clock);
+    console.flush();
+    if (!run.any(err)) return exit_no_character;
+    if (options.format == Format::text) console.clear_screen();
+    run.write(writer, console, err);
+    return exit_ok;
+}
+
 }  // namespace
 
 int run(const Program& program, std::span<const char* const> args, std::istream& in, std::ostream& out,
@@ -66,20 +167,20 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
         } else {
             out << program.volume.program << " " << program.volume.version << "\n";
         }
-        return finish(program, out, err, exit_ok);
+        return finish(program, out, err, platform, exit_ok);
     }
 
     Console console(out, options->encoding.value_or(platform.locale_encoding), platform.stdout_can_clear,
                     platform.stdout_is_terminal);
     if (options->stats) {
         write_stats(program, options->race, options->format, out, console);
-        return finish(program, out, err, exit_ok);
+        return finish(program, out, err, platform, exit_ok);
     }
     const std::unique_ptr<SheetWriter> writer = make_writer(options->format, program, out, console);
     if (options->race) {
-        if (options->format == Format::text) console.clear_screen();
-        write_characters(program.volume.race(*options->race), *options, platform.clock, *writer);
-        return finish(program, out, err, exit_ok);
+        const int status = write_race(program, program.volume.race(*options->race), *options, platform, *writer,
+                                      console, err);
+        return finish(program, out, err, platform, status);
     }
 
     console.clear_screen();
@@ -90,20 +191,19 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
             console.flush();
             err << program.volume.program << ": read error: " << choice.error << "\n";
         }
-        return finish(program, out, err, exit_no_character);
+        return finish(program, out, err, platform, exit_no_character);
     }
     switch (choice.entry->action) {
     case MenuEntry::Action::race:
-        console.clear_screen();
-        write_characters(*choice.entry->race, *options, platform.clock, *writer);
-        break;
+        return finish(program, out, err, platform,
+                      write_race(program, *choice.entry->race, *options, platform, *writer, console, err));
     case MenuEntry::Action::thanks: program.menu.show_thanks(console); break;
     case MenuEntry::Action::quit:
         console.clear_screen();
         console.put_text(goodbye_line);
         break;
     }
-    return finish(program, out, err, exit_ok);
+    return finish(program, out, err, platform, exit_ok);
 }
 
 }  // namespace hahmot

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <span>
 #include <string_view>
+#include <system_error>
 
 #include "core/cli/console.hpp"
 #include "core/cli/menu.hpp"
@@ -28,11 +29,12 @@ struct Platform {
     Encoding locale_encoding;
     bool stdout_can_clear;
     bool stdout_is_terminal = false;  // then every line is shown as it is written
+    std::function<std::error_code()> write_failure{};  // why writing failed, where the output knows
 };
 
 /// Exit statuses.
 inline constexpr int exit_ok = 0;
-inline constexpr int exit_no_character = 1;  // no choice before the input ended, or input or output failed
+inline constexpr int exit_no_character = 1;  // no choice before the input ended, no character fits, or input or output failed
 inline constexpr int exit_usage = 2;
 
 /// The whole program behind its entry point: parse the options, then show

@@ -106,8 +106,8 @@ Tokens tokenize(std::string_view condition)
             token.spelling = condition.substr(start, i - start);
             token.kind = Token::Kind::text;
         } else if (const Symbol* s = next_symbol()) {
+            token.spelling = condition.substr(i, s->spelling.size());
             i += s->spelling.size();
-            token.spelling = s->spelling;
             token.kind = s->kind;
         } else {
             for (const auto& [sign, advice] : foreign_signs) {
