@@ -172,6 +172,44 @@ TEST(BuiltSeed, FakedClockSeedsAsItsLow16Bits)
     EXPECT_EQ(by_clock.out, sheet_for(volume1::carh, seconds).text);
 }
 
+// As a game master would: find the seeds, then roll each again by --seed.
+TEST(BuiltWhere, EachSheetFoundIsTheSheetOfItsSeed)
+{
+    const std::vector<std::string> search{"--race", "gornox", "--seed", "0", "--where",
+                                          "VOIMA >= 30 and intellect >= 8", "--count", "3"};
+    const ProcessResult found = run_process(launch_for(ag, search, ""));
+    EXPECT_EQ(found.exit_code, exit_ok);
+    EXPECT_EQ(found.err, "");
+    std::vector<std::string> json = search;
+    json.insert(json.end(), {"--format", "json"});
+    const ProcessResult document = run_process(launch_for(ag, json, ""));
+    std::string again;
+    std::size_t at = 0;
+    for (int n = 0; n < 3; ++n) {
+        at = document.out.find("\"seed\":", at);
+        ASSERT_NE(at, std::string::npos) << document.out;
+        at += 7;
+        const std::string seed = document.out.substr(at, document.out.find(',', at) - at);
+        again += (n == 0 ? "" : "\f\n") + run_process(launch_for(ag, {"--race", "gornox", "--seed", seed}, "")).out;
+    }
+    EXPECT_EQ(found.out, again);
+}
+
+TEST(BuiltWhere, NoneFitsAndABadConditionSayWhy)
+{
+    const ProcessResult none = run_process(launch_for(ho, {"--race", "zoc", "--where", "KK < -5"}, ""));
+    EXPECT_EQ(none.exit_code, exit_no_character);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "hahmot-ho: no Zoc character fits the condition 'KK < -5'\n");
+
+    const ProcessResult bad = run_process(launch_for(ho, {"--race", "zoc", "--where", "KK < -5 and height > 100"}, ""));
+    EXPECT_EQ(bad.exit_code, exit_usage);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "hahmot-ho: invalid condition: unknown name 'height' (closest: height_cm)\n"
+                       "  KK < -5 and height > 100\n"
+                       "              ^\n");
+}
+
 struct BadCase {
     const char* name;
     const Binary* binary;
@@ -227,6 +265,7 @@ void PrintTo(const FullCase& c, std::ostream* os) { *os << c.name; }
 
 const FullCase full_cases[] = {
     {"RaceOption", {"--seed", "1", "--race", "3"}, ""},
+    {"Where", {"--race", "3", "--where", "not unemployed", "--count", "5"}, ""},
     {"MenuQuit", {}, "15\n"},
     {"Version", {"--version"}, ""},
     {"Help", {"--help"}, ""},
@@ -244,6 +283,7 @@ TEST_P(BuiltWriteError, FullDeviceIsNotReportedAsSuccess)
     EXPECT_FALSE(child.timed_out);
     EXPECT_EQ(child.signal, 0);
     EXPECT_NE(child.exit_code, exit_ok);
+    EXPECT_EQ(child.err, "hahmot-ag: write error: No space left on device\n");
 }
 
 struct ReadCase {

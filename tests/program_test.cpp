@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -489,6 +490,14 @@ const BadCase bad_cases[] = {
     {"SeedWithLineEnd", ag, {"--seed", "1\n2"}, {"'1\\n2'"}},
     {"RaceWithTerminalControl", ag, {"--race", "\x1b[2J\t"}, {"'\\x1b[2J\\t'"}},
     {"BadValueAfterHelp", ag, {"--help", "--seed", "x"}, {"seed", "'x'"}},
+    // Bytes that are no UTF-8, and the C1 controls that some terminals obey, are escaped too.
+    {"RaceNotUtf8", ag, {"--race", "\xff-\xc3"}, {"'\\xff-\\xc3'"}},
+    {"RaceOverlongUtf8", ho, {"--race", "\xc0\xaf\xed\xa0\x80"}, {"'\\xc0\\xaf\\xed\\xa0\\x80'"}},
+    {"RaceWithC1Control", ag, {"--race", "\xc2\x9b" "2J"}, {"'\\xc2\\x9b2J'"}},
+    {"RaceInUtf8StaysReadable", ho, {"--race", "Örkki"}, {"'Örkki'"}},
+    {"AmbiguousAbbreviation", ag, {"--s", "3"}, {"ambiguous option '--s'", "(could be --seed, --stats)"}},
+    {"AmbiguousAbbreviationWithValue", ho, {"--s=3"}, {"ambiguous option '--s'", "--seed, --stats"}},
+    {"CountWithWhereStillChecked", ag, {"--where", "KK > 3", "--count", "0"}, {"count", "'0'"}},
 };
 
 class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
@@ -510,6 +519,7 @@ TEST_P(BadCommandLine, NamesTheProblemThenUsageAndExits2)
     for (const char ch : problem) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "control byte in: " << problem;
     EXPECT_TRUE(usage.starts_with("Usage: " + std::string(c.program->volume.program) + " ")) << usage;
     EXPECT_EQ(usage.find('\n'), usage.size() - 1) << "usage must be one line: " << usage;
+    EXPECT_LE(usage.size(), 81u) << "usage must fit 80 columns: " << usage;
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, BadCommandLine, ::testing::ValuesIn(bad_cases),
@@ -544,6 +554,20 @@ TEST(InfoOption, HelpShowsUsageAndEveryOptionOnStdout)
     }
 }
 
+TEST(InfoOption, HelpFitsEightyColumnsAndNamesOnlyTheScreensOfItsMenu)
+{
+    for (const Program* program : {ag, ho}) {
+        const Outcome outcome = run_with(*program, {"--help"}, "");
+        std::istringstream lines(outcome.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+        const bool has_thanks = program == ho;
+        std::string words = outcome.out;
+        std::replace(words.begin(), words.end(), '\n', ' ');
+        EXPECT_EQ(words.find("thanks screen") != std::string::npos, has_thanks) << program->volume.program;
+        EXPECT_NE(words.find("no character fits --where"), std::string::npos);
+    }
+}
+
 // Takes bytes into its buffer and fails when asked to pass them on, as a full
 // disk does: the error shows only when the output is flushed.
 class FullDevice : public std::streambuf {
@@ -573,6 +597,7 @@ const WriteCase write_cases[] = {
     {"Version", {"--version"}, ""},
     {"Help", {"--help"}, ""},
     {"Stats", {"--stats", "--race", "3"}, ""},
+    {"Where", {"--race", "3", "--where", "KK > 3", "--count", "2"}, ""},
 };
 
 class WriteError : public ::testing::TestWithParam<WriteCase> {};
@@ -587,14 +612,18 @@ TEST_P(WriteError, IsNotReportedAsSuccess)
         out.setstate(std::ios::badbit);
         std::ostringstream err;
         EXPECT_NE(run_into(volume1::program, c.options, in, out, err, pinned()), exit_ok);
+        EXPECT_EQ(err.str(), "hahmot-ag: write error\n");
     }
     {
-        SCOPED_TRACE("device full at the flush");
+        SCOPED_TRACE("device full at the flush, and the output says why");
         std::istringstream in(c.input);
         FullDevice device;
         std::ostream out(&device);
         std::ostringstream err;
-        EXPECT_NE(run_into(volume1::program, c.options, in, out, err, pinned()), exit_ok);
+        Platform platform = pinned();
+        platform.write_failure = [] { return std::error_code(ENOSPC, std::system_category()); };
+        EXPECT_NE(run_into(volume1::program, c.options, in, out, err, platform), exit_ok);
+        EXPECT_EQ(err.str(), "hahmot-ag: write error: No space left on device\n");
     }
 }
 
