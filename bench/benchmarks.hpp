@@ -11,4 +11,7 @@ void register_run_benchmarks();
 /// Register the benchmarks of --stats, of each race and of every race of a program.
 void register_stats_benchmarks();
 
+/// Register the benchmarks of --where with a condition that no character of a race fits.
+void register_where_benchmarks();
+
 }  // namespace hahmot::bench

@@ -9,6 +9,7 @@ int main(int argc, char** argv)
     hahmot::bench::register_sheet_benchmarks();
     hahmot::bench::register_run_benchmarks();
     hahmot::bench::register_stats_benchmarks();
+    hahmot::bench::register_where_benchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
