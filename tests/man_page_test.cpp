@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/cli/program.hpp"
+#include "core/query/value_names.hpp"
 #include "tests/help_text.hpp"
 #include "tests/process.hpp"
 #include "volume1/menu_table.hpp"
@@ -120,6 +123,35 @@ TEST_P(ManPage, DescribesEveryOptionOfHelp)
     for (const auto& [option, value] : hahmot::testing::usage_options(help)) {
         const std::string item = value.empty() ? option : option + " " + value;
         EXPECT_TRUE(has_item(item)) << "OPTIONS has no item \"" << item << "\"";
+    }
+}
+
+// The names of --where, each as a word of the formatted page.
+TEST_P(ManPage, ListsEveryNameOfACondition)
+{
+    const std::string shown = man_shows(GetParam(), "C.UTF-8").out;
+    for (const ValueName& name : value_names()) {
+        bool found = false;
+        std::string word(1, ' ');
+        word += name.name.view();
+        for (std::size_t at = shown.find(word); at != std::string::npos && !found; at = shown.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            found = end < shown.size() && std::string_view(" ,.;)\n").find(shown[end]) != std::string_view::npos;
+        }
+        EXPECT_TRUE(found) << name.name.view();
+    }
+}
+
+TEST(Readme, ListsEveryNameOfACondition)
+{
+    std::ifstream file(HAHMOT_SOURCE_DIR "/README.md");
+    const std::string readme{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(readme.empty());
+    for (const ValueName& name : value_names()) {
+        std::string quoted(1, '`');
+        quoted += name.name.view();
+        quoted += '`';
+        EXPECT_NE(readme.find(quoted), std::string::npos) << name.name.view();
     }
 }
 
