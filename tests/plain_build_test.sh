@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the project as a packager's first try does, `cmake -S . -B build &&
 # cmake --build build` with the default generator and no build type, installs
-# it into a scratch root and runs and reads what it installed. Then configures
-# a build without tests with GoogleTest out of reach.
+# it into a scratch root and runs and reads what it installed; runs its tests
+# as a packager without the outside programs would, leaving those out by
+# label; and configures a build without tests with GoogleTest out of reach.
 # Usage: plain_build_test.sh SOURCE_DIR WORK_DIR BUILT_HAHMOT_AG BUILT_HAHMOT_HO
 set -euo pipefail
 
@@ -56,6 +57,25 @@ for program in hahmot-ag hahmot-ho; do
         fail "the installed $program prints another sheet than the built one"
     cmp "$root/share/man/man6/$program.6" "$source_dir/man/$program.6" || fail "$program.6 is not installed as it is"
 done
+
+# A packager who lacks the outside programs leaves their tests out by label
+# (each label names a program); every other test passes with none of them on
+# PATH, so a test that runs a program without its label fails here.
+readarray -t labels < <(cd "$build" && ctest --print-labels | sed -n 's/^  //p')
+[ ${#labels[@]} -gt 0 ] || fail "no test carries a label"
+step "ctest -LE with ${labels[*]} off PATH"
+shadow=$work/path
+mkdir -p "$shadow"
+IFS=: read -ra dirs <<<"$PATH"
+for dir in "${dirs[@]}"; do
+    for program in "$dir"/*; do
+        name=${program##*/}
+        [ -f "$program" ] && [ -x "$program" ] && [ ! -e "$shadow/$name" ] || continue
+        [[ " ${labels[*]} " == *" $name "* ]] || ln -s "$program" "$shadow/$name"
+    done
+done
+(cd "$build" && PATH=$shadow ctest -LE "^($(IFS='|'; echo "${labels[*]}"))\$" --parallel 4 --output-on-failure) \
+    >"$work/ctest.log" 2>&1 || { grep -A30 -E 'Failed|\*\*\*' "$work/ctest.log" | tail -80; fail "ctest -LE: a test needs a program its labels do not name"; }
 
 step "cmake -S $source_dir -B $no_tests -DBUILD_TESTING=OFF, without GoogleTest"
 cmake -S "$source_dir" -B "$no_tests" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
