@@ -13,9 +13,11 @@ function(compress from to)
   file(CHMOD "${to}" PERMISSIONS ${readable})
 endfunction()
 
-file(GLOB pages "${root}/${CPACK_HAHMOT_MAN6DIR}/*.6")
+# Every man page of every section, as cmake --install left it.
+file(GLOB pages "${root}/${CPACK_HAHMOT_MANDIR}/man*/*")
+list(FILTER pages EXCLUDE REGEX "\\.gz$")
 if(NOT pages)
-  message(FATAL_ERROR "no man page in ${root}/${CPACK_HAHMOT_MAN6DIR}")
+  message(FATAL_ERROR "no man page in ${root}/${CPACK_HAHMOT_MANDIR}")
 endif()
 foreach(page IN LISTS pages)
   compress("${page}" "${page}.gz")

@@ -23,7 +23,7 @@ install(FILES completion/hahmot-ag completion/hahmot-ho
 # changelog and the machine-readable copyright. A plain install stays as it is.
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/debian_docs.cmake")
 set(CPACK_HAHMOT_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
-set(CPACK_HAHMOT_MAN6DIR "${CMAKE_INSTALL_MANDIR}/man6")
+set(CPACK_HAHMOT_MANDIR "${CMAKE_INSTALL_MANDIR}")
 set(CPACK_HAHMOT_DOCDIR "${CMAKE_INSTALL_DOCDIR}")
 
 set(CPACK_GENERATOR DEB)
