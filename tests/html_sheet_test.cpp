@@ -170,25 +170,25 @@ TEST(HtmlDocument, EscapesEveryText)
     RolledCharacter r = sheet_for(volume1::program.volume.race(2), 7).rolled;
     RaceProfile race = *r.race;
     race.name = "<r0 a=\"'&'\">";
-    race.kan_lead = "<r1 a='\"'>";
-    race.die_text = "<r2 &>";
+    race.location_die = "<r2 &>";
     r.race = &race;
     const std::vector<std::string> hostile{
-        std::string(race.name), std::string(race.kan_lead), std::string(race.die_text), "<r3>&amp;", "<r4 \"'>",
+        std::string(race.name), "<r1 a='\"'>", std::string(race.location_die), "<r3>&amp;", "<r4 \"'>",
         "<r5 '>!", "<r6 &\">", "<r7>&lt;", "<r8 x='1'>", "<r9 \">", "<r10 &>", "<r11>'", "<r12 \">", "<p0 '&>",
         "<v0 \">",
     };
     r.damage_bonus = hostile[3];
     r.intellect_pct = hostile[4];
-    r.notices = {hostile[5], hostile[6]};
+    r.notices = {Notice{Notice::Kind::random_feature, hostile[5]}, Notice{Notice::Kind::natural_armour, hostile[6]}};
     r.notice_count = 2;
     r.profession = hostile[7];
     r.equipment = hostile[8];
     r.weapon_skill = hostile[9];
-    r.zox_row_extras[0] = hostile[10];
-    r.zox_row_extra_count = 1;
+    r.race_lines[0] = {0, hostile[10]};
+    r.race_line_count = 1;
     r.locations.items[0].roll = hostile[11];
     r.locations.items[0].name = hostile[12];
+    r.locations.items[1].name = hostile[1];
 
     std::ostringstream out;
     HtmlSheetWriter writer(out, hostile[13], hostile[14]);
@@ -261,8 +261,8 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
             const std::size_t voima = find_phrase(words, {"VOIMA"});
             std::size_t after_head = 3;
             for (std::size_t k = 0; k < r.notice_count; ++k) {
-                const Words notice = words_of(r.notices[k]);
-                EXPECT_EQ(find_phrase(words, notice), after_head) << r.notices[k];
+                const Words notice = words_of(r.notices[k].text);
+                EXPECT_EQ(find_phrase(words, notice), after_head) << r.notices[k].text;
                 after_head += notice.size();
             }
             EXPECT_EQ(voima, after_head);

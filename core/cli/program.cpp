@@ -31,10 +31,10 @@ std::unique_ptr<SheetWriter> make_writer(Format format, const Program& program, 
 {
     switch (format) {
     case Format::text: break;
-    case Format::json: return std::make_unique<JsonSheetWriter>(out, program.volume);
+    case Format::json: return std::make_unique<JsonSheetWriter>(out, program.volume, program.text_layouts);
     case Format::html: return std::make_unique<HtmlSheetWriter>(out, program.volume.program, program.volume.version);
     }
-    return std::make_unique<TextSheetWriter>(console);
+    return std::make_unique<TextSheetWriter>(console, program.text_layouts);
 }
 
 // Characters of one race with consecutive seeds, each from an all-zero record
@@ -44,7 +44,7 @@ void write_characters(const RaceProfile& race, const Options& options, const Clo
 {
     const std::int64_t start = options.seed ? std::int64_t{*options.seed} : clock();
     LcgDice dice;
-    const HitLocationList layout = hit_location_layout(race.cells);
+    const HitLocationList layout = hit_location_list(race);
     writer.begin();
     for (std::uint32_t n = 0; n < options.count; ++n) {
         const std::int64_t reading = options.seed ? (start + n) % 65536 : start + n;

@@ -83,7 +83,7 @@ void write_head(HtmlPage& page, const RolledCharacter& r)
     page.markup("</div>\n");
     if (r.notice_count > 0) {
         page.markup("<div class=\"notices\">");
-        for (std::size_t i = 0; i < r.notice_count; ++i) page.element("p", trimmed(r.notices[i]));
+        for (std::size_t i = 0; i < r.notice_count; ++i) page.element("p", r.notices[i].text);
         page.markup("</div>\n");
     }
     page.markup("</header>\n");
@@ -106,12 +106,12 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
     page.markup("<table class=\"attributes\">\n");
     page.markup("<colgroup><col class=\"label\"><col class=\"value\"><col><col></colgroup>\n");
     page.markup("<tbody>\n");
-    stat_row(page, "VOIMA", std::to_string(r.voima_total), trimmed(r.damage_bonus));
+    stat_row(page, "VOIMA", std::to_string(r.voima_total), r.damage_bonus);
     page.markup("<tr class=\"tracked\">").element("th class=\"sub\"", "KK").markup("<td class=\"num\">");
     tracked(page, c.kk_total);
     page.markup("</td><td colspan=\"2\"></td></tr>\n");
-    stat_row(page, "ÄLY", std::to_string(c.intellect), trimmed(r.intellect_pct));
-    page.markup("<tr>").element("th class=\"sub\"", trimmed(r.race->kan_lead.view()));
+    stat_row(page, "ÄLY", std::to_string(c.intellect), r.intellect_pct);
+    page.markup("<tr>").element("th class=\"sub\"", "Kan");
     page.markup("<td class=\"num\">").number(c.carry_kg);
     page.markup("</td><td class=\"extra\" colspan=\"2\">").text("Kg").markup("</td></tr>\n</tbody>\n");
 
@@ -137,7 +137,7 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
     stat_row(page, "NOPEUS", c.speed);
     stat_row(page, "KOKO", c.size);
     std::string move = std::to_string(c.move);
-    if (r.race->move_second_factor != 0) move.append(" / ").append(std::to_string(c.move_second));
+    if (r.has_move_second) move.append(" / ").append(std::to_string(c.move_second));
     stat_row(page, "LIIK.NOP.", move);
     stat_row(page, "ZOX", r.zox_figure);
     stat_row(page, "NOX", r.nox_figure);
@@ -149,7 +149,7 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
 void write_locations(HtmlPage& page, const RolledCharacter& r)
 {
     page.markup("<table class=\"locations\">\n<colgroup><col class=\"roll\"><col><col class=\"points\"></colgroup>\n");
-    page.markup("<thead><tr>").element("th class=\"roll\"", trimmed(r.race->die_text.view()));
+    page.markup("<thead><tr>").element("th class=\"roll\"", r.race->location_die.view());
     page.markup("<td></td><td></td></tr></thead>\n");
     page.markup("<tbody>\n");
     for (const HitLocation& l : r.locations) {
@@ -208,9 +208,7 @@ void write_life(HtmlPage& page, const RolledCharacter& r)
     page.markup("</td></tr>\n");
     figure_row(page, "Lukutaito (%)", c.literacy_pct, "");
     figure_row(page, "Yleistieto (%)", c.knowledge_pct, "");
-    for (std::size_t i = 0; i < r.zox_row_extra_count; ++i) {
-        if (std::string_view line = trimmed(r.zox_row_extras[i]); !line.empty()) line_row(page, line);
-    }
+    for (std::size_t i = 0; i < r.race_line_count; ++i) line_row(page, r.race_lines[i].text);
     page.markup("</tbody>\n</table>\n</div>\n");
 }
 
