@@ -131,14 +131,14 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
 }
 
 // A page is written whole as soon as its character is, so --count 65536
-// holds one page at a time.
+// holds one page at a time; the document's head waits for the first.
 TEST(HtmlDocument, WritesEachPageAsItComes)
 {
     const RaceProfile& race = volume2::program.volume.race(5);
     std::ostringstream out;
     HtmlSheetWriter writer(out, "hahmot-ho", "1.20");
     writer.begin();
-    EXPECT_TRUE(out.str().ends_with("<body>\n"));
+    EXPECT_EQ(out.str(), "");
     for (int seed : {10, 11}) {
         const std::size_t before = out.str().size();
         writer.write(sheet_for(race, seed).rolled);
@@ -148,6 +148,22 @@ TEST(HtmlDocument, WritesEachPageAsItComes)
     }
     writer.end();
     EXPECT_TRUE(out.str().ends_with("</section>\n</body>\n</html>\n"));
+}
+
+// A browser's tab and a saved PDF are named for the race and the seeds.
+TEST(HtmlDocument, TitleNamesTheRaceAndTheSeeds)
+{
+    const auto title_of = [](const std::string& html) {
+        const std::size_t open = html.find("<title>") + 7;
+        return html.substr(open, html.find("</title>") - open);
+    };
+    EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 4087, 1).out), "Rogs · Siemen: 4087");
+    EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 65535, 3).out), "Rogs · Siemenet: 65535–1");
+    std::ostringstream out;
+    HtmlSheetWriter writer(out, "hahmot-ho", "1.20", "<Seurue>");
+    writer.write(sheet_for(volume2::rogs, 3).rolled);
+    writer.end();
+    EXPECT_EQ(title_of(out.str()), "&lt;Seurue&gt;");
 }
 
 // The page is self-contained: it names no file, font, link or script.

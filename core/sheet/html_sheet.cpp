@@ -50,7 +50,8 @@ col.points { width: 27mm; }
 .sub { padding-left: 5mm; }
 .box { display: inline-block; width: 10mm; height: 8.5mm; border: 1.2pt solid #000; vertical-align: middle;
   margin-right: 1mm; }
-.max { font-size: 12pt; font-weight: bold; }
+/* Room for "/10" after every box, so that boxes before "/9" and "/10" line up. */
+.max { display: inline-block; min-width: 3ch; text-align: left; font-size: 12pt; font-weight: bold; }
 .tracked td, .tracked th, .locations td, .locations th { height: 10mm; line-height: 10mm; }
 .roll { text-align: right; font-size: 12pt; font-weight: bold; }
 .name { font-size: 11pt; white-space: normal; }
@@ -214,16 +215,31 @@ void write_life(HtmlPage& page, const RolledCharacter& r)
 
 }  // namespace
 
-void HtmlSheetWriter::begin()
+std::string sheets_title(const RaceProfile& race, std::uint16_t first_seed, std::uint32_t count)
+{
+    std::string title(race.name.view());
+    if (count <= 1) return title.append(" · Siemen: ").append(std::to_string(first_seed));
+    const auto last_seed = static_cast<std::uint16_t>(first_seed + count - 1);
+    return title.append(" · Siemenet: ").append(std::to_string(first_seed)).append("–").append(std::to_string(last_seed));
+}
+
+// The head waits for the first character, whose race and seed a document
+// without a title of its own is named for.
+void HtmlSheetWriter::write_document_head()
 {
     HtmlPage page(out_);
     page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
-    page.text(program_).text(" ").text(version_).markup("</title>\n");
+    page.text(title_).markup("</title>\n");
     page.markup("<style>\n").markup(style).markup("</style>\n</head>\n<body>\n");
+    head_written_ = true;
 }
 
 void HtmlSheetWriter::write(const RolledCharacter& character)
 {
+    if (!head_written_) {
+        if (title_.empty()) title_ = sheets_title(*character.race, character.seed, 1);
+        write_document_head();
+    }
     HtmlPage page(out_);
     page.markup("<section class=\"sheet\">\n");
     write_head(page, character);
@@ -238,6 +254,13 @@ void HtmlSheetWriter::write(const RolledCharacter& character)
     page.markup("</section>\n");
 }
 
-void HtmlSheetWriter::end() { out_ << "</body>\n</html>\n"; }
+void HtmlSheetWriter::end()
+{
+    if (!head_written_) {
+        if (title_.empty()) title_ = std::string(program_).append(" ").append(version_);
+        write_document_head();
+    }
+    out_ << "</body>\n</html>\n";
+}
 
 }  // namespace hahmot

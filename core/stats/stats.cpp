@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/rules/fixed_text.hpp"
+#include "core/stats/finnish_order.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
 #include "core/rules/professions.hpp"
@@ -309,6 +310,26 @@ private:
     std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> counts_;
 };
 
+// The most common first, and lines as common as each other in Finnish
+// alphabetical order: the few professions, as a reader compares them.
+std::vector<LineStats> most_common_first(std::vector<LineStats> lines)
+{
+    std::sort(lines.begin(), lines.end(), [](const LineStats& a, const LineStats& b) {
+        if (a.count != b.count) return a.count > b.count;
+        return finnish_before(a.label, b.label);
+    });
+    return lines;
+}
+
+// In Finnish alphabetical order: the long lists of equipment and weapon
+// skills, whose lines a reader looks up by their words.
+std::vector<LineStats> alphabetical(std::vector<LineStats> lines)
+{
+    std::sort(lines.begin(), lines.end(),
+              [](const LineStats& a, const LineStats& b) { return finnish_before(a.label, b.label); });
+    return lines;
+}
+
 }  // namespace
 
 RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
@@ -357,8 +378,9 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
         stats.professions.push_back({.label = std::string(p.name), .count = count});
     }
     stats.unemployed = unemployed.take();
-    stats.equipment = equipment.lines();
-    stats.weapon_skills = weapon_skills.lines();
+    stats.professions = most_common_first(std::move(stats.professions));
+    stats.equipment = alphabetical(equipment.lines());
+    stats.weapon_skills = alphabetical(weapon_skills.lines());
     stats.damage_bonus = damage_bonus.lines();
     return stats;
 }
