@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/sheet.hpp"
-#include "volume1/menu_table.hpp"
-#include "volume2/menu_table.hpp"
+#include "volume1/volume.hpp"
+#include "volume2/volume.hpp"
 
 namespace hahmot {
 namespace {
