@@ -148,7 +148,7 @@ const Case cases[] = {
     {"RaceOfTheOtherProgram", {"hahmot-ag", "--race", "x"}, {}},
     {"RaceOfHahmotHo", {"hahmot-ho", "--race", "x"}, {"Xiga", "Xuljaf"}},
     {"RaceNumbersByPrefix", {"hahmot-ho", "--race", "1"}, {"1", "10", "11"}},
-    {"RaceOfAProgramByPath", {"./build/release/hahmot-ho", "--race", "TYR"}, {"Tyrek", "Tyrq"}},
+    {"RaceOfAProgramByPath", {"./out/release/hahmot-ho", "--race", "TYR"}, {"Tyrek", "Tyrq"}},
     {"RaceGlobIsText", {"hahmot-ag", "--race", "*"}, {}},
     {"ValueAfterEqualsSplitOff", {"hahmot-ag", "--race", "=", "ge"}, {"Gezziw"}},
     {"ValueRightAfterEquals", {"hahmot-ag", "--format", "="}, {"text", "json", "html"}},

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/query/query.hpp"
@@ -23,7 +24,7 @@ namespace {
 template <typename Visit>
 void for_every_character(const RaceProfile& race, Visit visit)
 {
-    const HitLocationList layout = hit_location_layout(race.cells);
+    const HitLocationList layout = hit_location_list(race);
     LcgDice dice;
     for (std::uint32_t seed = 0; seed < seed_count; ++seed) {
         visit(generate_character(race, layout, static_cast<std::int32_t>(seed), dice));
@@ -142,13 +143,15 @@ TEST(QueryNames, EveryKeyOfTheRecordAndTheCharactersFiguresAndTextsNameTheirValu
     // The document's keys that are no value of the character, or a text laid out for the sheet.
     const std::vector<std::string> not_values{"race",  "race_number", "seed",       "sheet",          "record",
                                               "notices", "race_lines", "hit_locations", "damage_bonus", "intellect_pct"};
-    for (const Volume* volume : {&volume1::volume, &volume2::volume}) {
+    const std::pair<const Volume*, TextLayouts> volumes[] = {{&volume1::volume, {volume1::text_layouts}},
+                                                              {&volume2::volume, {volume2::text_layouts}}};
+    for (const auto& [volume, layouts] : volumes) {
         for (std::size_t n = 1; n <= volume->size(); n += 4) {
             for (std::int32_t seed : {0, 4321, 65535}) {
                 LcgDice dice;
                 const RolledCharacter r = generate_character(volume->race(n), seed, dice);
                 std::ostringstream out;
-                JsonSheetWriter writer(out, *volume);
+                JsonSheetWriter writer(out, *volume, layouts);
                 writer.begin();
                 writer.write(r);
                 writer.end();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/cli/format.hpp"
 #include "core/cli/options.hpp"
@@ -33,30 +34,38 @@ int finish(const Program& program, std::ostream& out, std::ostream& err, const P
     return status;
 }
 
-std::unique_ptr<SheetWriter> make_writer(Format format, const Program& program, std::ostream& out, Console& console)
+// title: the HTML page's, which names the race and the seeds.
+std::unique_ptr<SheetWriter> make_writer(Format format, const Program& program, std::ostream& out, Console& console,
+                                         std::string title)
 {
     switch (format) {
     case Format::text: break;
-    case Format::json: return std::make_unique<JsonSheetWriter>(out, program.volume);
-    case Format::html: return std::make_unique<HtmlSheetWriter>(out, program.volume.program, program.volume.version);
+    case Format::json: return std::make_unique<JsonSheetWriter>(out, program.volume, program.text_layouts);
+    case Format::html:
+        return std::make_unique<HtmlSheetWriter>(out, program.volume.program, program.volume.version,
+                                                 std::move(title));
     }
-    return std::make_unique<TextSheetWriter>(console);
+    return std::make_unique<TextSheetWriter>(console, program.text_layouts);
 }
 
 // Characters of one race with consecutive seeds, each from an all-zero record
 // as in a run of its own. With the clock, the n-th is the one a run n seconds
 // later would make.
-void write_characters(const RaceProfile& race, const Options& options, const Clock& clock, SheetWriter& writer)
+void write_characters(const Program& program, const RaceProfile& race, const Options& options, const Clock& clock,
+                      std::ostream& out, Console& console)
 {
     const std::int64_t start = options.seed ? std::int64_t{*options.seed} : clock();
+    const auto first_seed = static_cast<std::uint16_t>(start & 0xFFFF);
+    const std::unique_ptr<SheetWriter> writer =
+        make_writer(options.format, program, out, console, sheets_title(race, first_seed, options.count));
     LcgDice dice;
-    const HitLocationList layout = hit_location_layout(race.cells);
-    writer.begin();
+    const HitLocationList layout = hit_location_list(race);
+    writer->begin();
     for (std::uint32_t n = 0; n < options.count; ++n) {
         const std::int64_t reading = options.seed ? (start + n) % 65536 : start + n;
-        writer.write(generate_character(race, layout, static_cast<std::int32_t>(reading), dice));
+        writer->write(generate_character(race, layout, static_cast<std::int32_t>(reading), dice));
     }
-    writer.end();
+    writer->end();
 }
 
 // The seeds of the characters that fit --where: from the seed S on, after
@@ -64,7 +73,7 @@ void write_characters(const RaceProfile& race, const Options& options, const Clo
 class SeedSearch {
 public:
     SeedSearch(const RaceProfile& race, const Query& where, std::uint16_t start)
-        : race_(race), where_(where), layout_(hit_location_layout(race.cells)), next_(start)
+        : race_(race), where_(where), layout_(hit_location_list(race)), next_(start)
     {
     }
 
@@ -136,21 +145,31 @@ private:
     std::optional<RolledCharacter> first_;
 };
 
+// The HTML title of the sheets that fit --where, which need not have
+// consecutive seeds: the race and the condition.
+std::string where_title(const RaceProfile& race, std::string_view condition)
+{
+    return std::string(race.name.view()) + " · Ehto: " + std::string(condition);
+}
+
 // A race's characters as the options ask: consecutive seeds, or those that
 // fit --where. Clears the screen first for text, not when none fits.
 int write_race(const Program& program, const RaceProfile& race, const Options& options, const Platform& platform,
-               SheetWriter& writer, Console& console, std::ostream& err)
+               std::ostream& out, Console& console, std::ostream& err)
 {
     if (!options.where) {
         if (options.format == Format::text) console.clear_screen();
-        write_characters(race, options, platform.clock, writer);
+        write_characters(program, race, options, platform.clock, out, console);
         return exit_ok;
     }
     WhereRun run(program, race, options, platform.clock);
     console.flush();
     if (!run.any(err)) return exit_no_character;
     if (options.format == Format::text) console.clear_screen();
-    run.write(writer, console, err);
+    // One sheet's page is named for its race and seed, as without --where.
+    const std::unique_ptr<SheetWriter> writer = make_writer(
+        options.format, program, out, console, options.count == 1 ? std::string() : where_title(race, options.where_text));
+    run.write(*writer, console, err);
     return exit_ok;
 }
 
@@ -176,10 +195,9 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
         write_stats(program, options->race, options->format, out, console);
         return finish(program, out, err, platform, exit_ok);
     }
-    const std::unique_ptr<SheetWriter> writer = make_writer(options->format, program, out, console);
     if (options->race) {
-        const int status = write_race(program, program.volume.race(*options->race), *options, platform, *writer,
-                                      console, err);
+        const int status =
+            write_race(program, program.volume.race(*options->race), *options, platform, out, console, err);
         return finish(program, out, err, platform, status);
     }
 
@@ -196,7 +214,7 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
     switch (choice.entry->action) {
     case MenuEntry::Action::race:
         return finish(program, out, err, platform,
-                      write_race(program, *choice.entry->race, *options, platform, *writer, console, err));
+                      write_race(program, *choice.entry->race, *options, platform, out, console, err));
     case MenuEntry::Action::thanks: program.menu.show_thanks(console); break;
     case MenuEntry::Action::quit:
         console.clear_screen();
