@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/rules/body_plans.hpp"
 #include "core/rules/shared_hit_locations.hpp"
@@ -156,6 +160,8 @@ struct ArmourCase {
     RollPhase phase;
     const char* armour_line;  // nullptr: no armour line
 };
+
+void PrintTo(const ArmourCase& c, std::ostream* os) { *os << c.name; }
 
 class NaturalArmour : public ::testing::TestWithParam<ArmourCase> {};
 
