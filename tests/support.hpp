@@ -22,6 +22,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -132,7 +133,7 @@ inline std::size_t columns_of(std::string_view utf8)
     const locale_t before = uselocale(locale);
     const std::string text(utf8);
     std::vector<wchar_t> wide(text.size() + 1);
-    std::mbstate_t state{};
+    mbstate_t state{};
     const char* next = text.c_str();
     const std::size_t characters = mbsrtowcs(wide.data(), &next, wide.size(), &state);
     const int width = characters == static_cast<std::size_t>(-1) ? -1 : wcswidth(wide.data(), characters);
