@@ -11,6 +11,7 @@
 #include "tests/race_script.hpp"
 #include "tests/scripted_dice.hpp"
 #include "tests/sheet.hpp"
+#include "tests/support.hpp"
 #include "volume1/races/adeveq.hpp"
 #include "volume1/races/corq.hpp"
 #include "volume1/races/crops.hpp"
@@ -176,7 +177,7 @@ TEST_P(NaturalArmour, DrawsAndShowsThePoints)
         EXPECT_EQ(sheet.text.find("Sait luontaista"), std::string::npos);
     } else {
         EXPECT_EQ(line, GetParam().armour_line);
-        EXPECT_NE(sheet.text.find(std::string(GetParam().armour_line) + "\n\nVOIMA"), std::string::npos);
+        EXPECT_TRUE(testing::contains(sheet.text, std::string(GetParam().armour_line) + "\n\nVOIMA"));
     }
 }
 

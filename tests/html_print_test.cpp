@@ -126,7 +126,7 @@ TEST_P(PrintedPage, OneA4PageACharacterShowingItsTextSheet)
         ASSERT_FALSE(words.empty()) << "the page shows no text";
         ASSERT_FALSE(sheet_words.empty()) << "the text sheet is empty";
         EXPECT_EQ(words.front(), sheet_words.front());  // the race's name heads the page
-        EXPECT_NE(shown.find(std::filesystem::path(c.program).filename().string() + " 1.20"), std::string::npos);
+        EXPECT_TRUE(testing::contains(shown, std::filesystem::path(c.program).filename().string() + " 1.20"));
         EXPECT_NE(shown.find("Siemen: " + std::to_string((c.seed + i) % 65536)), std::string::npos) << shown;
     }
 }

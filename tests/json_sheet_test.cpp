@@ -92,7 +92,7 @@ void expect_agrees_with_sheet(const Json& character)
         EXPECT_NE(sheet.find(notice.get<std::string>() + "\n"), std::string::npos) << notice;
     }
     for (const Json& line : character.at("race_lines")) {
-        EXPECT_NE(sheet.find(line.get<std::string>()), std::string::npos);
+        EXPECT_TRUE(testing::contains(sheet, line.get<std::string>()));
     }
     for (const Json& location : character.at("hit_locations")) {
         std::string label = location.at("roll");

@@ -35,6 +35,7 @@ namespace hahmot {
 namespace {
 
 using Json = nlohmann::json;
+using testing::contains;
 using testing::number_after;
 using testing::number_at;
 using Counts = std::map<std::int64_t, std::uint32_t>;
@@ -648,15 +649,14 @@ TEST(StatsText, WithoutRaceTheRacesStandSideBySide)
     }
     for (std::size_t n = 1; n <= volume2::program.volume.size(); ++n) {
         const std::string_view name = volume2::program.volume.race(n).name;
-        EXPECT_NE(names.find(std::string(" ").append(name)), std::string::npos);
-        EXPECT_NE(run.out.find(std::to_string(n).append(" = ").append(name).append(", 65536 hahmoa\n")),
-                  std::string::npos);
+        EXPECT_TRUE(contains(names, std::string(" ").append(name)));
+        EXPECT_TRUE(contains(run.out, std::to_string(n).append(" = ").append(name).append(", 65536 hahmoa\n")));
     }
     const RaceStats& rogs = stats_of(volume2::program, volume2::rogs);
     const auto comparison_row = std::find_if(
         lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Katso hyökkäykset!"); });
     ASSERT_NE(comparison_row, lines.end());
-    EXPECT_NE(comparison_row->find(decimal_comma(100.0 * rogs.race_lines[0].count / 65536, 2)), std::string::npos);
+    EXPECT_TRUE(contains(*comparison_row, decimal_comma(100.0 * rogs.race_lines[0].count / 65536, 2)));
     for (const std::string& line : lines) EXPECT_LE(testing::columns_of(line), 80u) << line;
 }
 
@@ -686,7 +686,7 @@ TEST(StatsHtml, ASelfContainedPageWithAChartAFigure)
         EXPECT_EQ(page.find(fetch), std::string::npos) << fetch;
     }
     EXPECT_NE(page.find("<th>Jouset + n %</th>"), std::string::npos);
-    EXPECT_NE(page.find(decimal_comma(report.races[0].values.front().values.mean(), 2)), std::string::npos);
+    EXPECT_TRUE(contains(page, decimal_comma(report.races[0].values.front().values.mean(), 2)));
 }
 
 TEST(StatsHtml, EveryTextIsEscaped)
@@ -736,13 +736,12 @@ TEST(StatsHtml, PrintsToPdfWithTheRacesAndTheirFigures)
     for (std::size_t n = 1; n <= volume2::program.volume.size(); ++n) {
         const RaceProfile& race = volume2::program.volume.race(n);
         SCOPED_TRACE(std::string(race.name));
-        EXPECT_NE(text.out.find(std::to_string(n) + " = " + std::string(race.name) + ", 65536 hahmoa"),
-                  std::string::npos);
+        EXPECT_TRUE(contains(text.out, std::to_string(n) + " = " + std::string(race.name) + ", 65536 hahmoa"));
     }
     const RaceStats& rogs = stats_of(volume2::program, volume2::rogs);
-    EXPECT_NE(text.out.find(decimal_comma(rogs.values.front().values.mean(), 2)), std::string::npos);
+    EXPECT_TRUE(contains(text.out, decimal_comma(rogs.values.front().values.mean(), 2)));
     EXPECT_NE(text.out.find("Katso hyökkäykset! (s.24)"), std::string::npos);
-    EXPECT_NE(text.out.find(percent_text(rogs.unemployed.count, rogs.characters)), std::string::npos);
+    EXPECT_TRUE(contains(text.out, percent_text(rogs.unemployed.count, rogs.characters)));
 }
 
 }  // namespace

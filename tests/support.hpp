@@ -121,6 +121,13 @@ constexpr std::size_t count_of(std::string_view text, std::string_view part)
 
 static_assert(count_of("aaaa", "aa") == 2 && count_of("a\f\nb\f\n", "\f\n") == 2 && count_of("", "a") == 0);
 
+/// Whether a text holds a part; a failure shows both.
+inline ::testing::AssertionResult contains(std::string_view text, std::string_view part)
+{
+    if (text.find(part) != std::string_view::npos) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no \"" << part << "\" in:\n" << text;
+}
+
 /// The columns a terminal gives a line of UTF-8 text, as the C library counts
 /// them in the C.UTF-8 locale; a text it cannot count fails the test.
 inline std::size_t columns_of(std::string_view utf8)
