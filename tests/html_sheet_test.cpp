@@ -229,7 +229,8 @@ TEST(HtmlDocument, PassesTidy)
         const std::string path = dir.file(std::string(c.race) + ".html");
         std::ofstream(path) << html_run(*c.program, c.race, c.seed, c.count).out;
         // Empty elements are the boxes and lines to write in; HTML5 allows them.
-        const testing::ProcessResult result = testing::run_tool({tidy, "-q", "-e", "--drop-empty-elements", "no", path});
+        const testing::ProcessResult result =
+            testing::run_tool({tidy, "-q", "-e", "--drop-empty-elements", "no", path});
         EXPECT_EQ(result.exit_code, 0) << result.err;
         EXPECT_EQ(result.err, "");
     }

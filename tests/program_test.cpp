@@ -295,7 +295,8 @@ std::string party(const RaceProfile& race, const std::vector<std::int64_t>& seed
 
 TEST(CountOption, SheetsOfConsecutiveSeedsWrapAfter65535)
 {
-    const RunResult outcome = run_program(volume1::program, {"--race", "3", "--seed", "65534", "--count", "3"}, "", pinned());
+    const RunResult outcome =
+        run_program(volume1::program, {"--race", "3", "--seed", "65534", "--count", "3"}, "", pinned());
     EXPECT_EQ(outcome.status, exit_ok);
     EXPECT_EQ(outcome.out, party(volume1::carh, {65534, 65535, 0}));
 }
@@ -311,14 +312,16 @@ TEST(CountOption, FromTheClockAsIfRunSecondBySecond)
 
 TEST(CountOption, TheMenusRaceTimesCountClearingOnceBeforeTheFirst)
 {
-    const RunResult outcome = run_program(volume1::program, {"--seed", "10", "--count", "2"}, "3\n", pinned(Encoding::utf8, true));
+    const RunResult outcome =
+        run_program(volume1::program, {"--seed", "10", "--count", "2"}, "3\n", pinned(Encoding::utf8, true));
     EXPECT_EQ(outcome.out, std::string(clear) + std::string(ag_menu) + std::string(clear) + party(volume1::carh, {10, 11}));
     EXPECT_EQ(outcome.status, exit_ok);
 }
 
 TEST(CountOption, AllSeedsInOneRun)
 {
-    const RunResult outcome = run_program(volume1::program, {"--race", "gax", "--seed", "0", "--count", "65536"}, "", pinned());
+    const RunResult outcome =
+        run_program(volume1::program, {"--race", "gax", "--seed", "0", "--count", "65536"}, "", pinned());
     EXPECT_EQ(outcome.status, exit_ok);
     EXPECT_EQ(testing::count_of(outcome.out, "\f\n") + 1, 65536u) << "sheets";
     EXPECT_TRUE(outcome.out.ends_with(sheet_for(volume1::gax, 65535).text));

@@ -186,7 +186,10 @@ inline ::testing::AssertionResult only_ascii_and(std::string_view text, std::ini
 
 /// Whether a text holds nothing but printable ASCII, tabs and line ends; a
 /// failure names the first other byte and where it stands.
-inline ::testing::AssertionResult plain_ascii(std::string_view text) { return support_detail::only_ascii_and(text, {}); }
+inline ::testing::AssertionResult plain_ascii(std::string_view text)
+{
+    return support_detail::only_ascii_and(text, {});
+}
 
 /// Whether a text holds nothing but printable ASCII, tabs, line ends and the
 /// letters ä, ö, Ä and Ö as the encoding writes them.
@@ -233,15 +236,15 @@ inline std::string tool(std::string_view name)
 
 /// Run a tool or a built program with pipes, in this environment and the
 /// test's own PATH, since a tool may start others (man starts groff).
-inline ProcessResult run_tool(std::vector<std::string> argv, std::vector<std::string> env = {"LC_ALL=C.UTF-8"},
-                              std::chrono::milliseconds timeout = std::chrono::seconds(120))
+inline ProcessResult run_tool(std::vector<std::string> argv, std::vector<std::string> env = {"LC_ALL=C.UTF-8"})
 {
     Launch launch;
     launch.argv = std::move(argv);
     launch.env = std::move(env);
     const char* path = std::getenv("PATH");
     launch.env.push_back(std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin"));
-    launch.timeout = timeout;
+    // Long enough for a browser to start and print under the sanitizers.
+    launch.timeout = std::chrono::seconds(120);
     return run_process(launch);
 }
 
