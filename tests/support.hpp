@@ -230,7 +230,7 @@ private:
 inline std::string tool(std::string_view name)
 {
     std::string path = find_in_path(name);
-    EXPECT_FALSE(path.empty()) << name << " is not installed: run tools/install-deps";
+    if (path.empty()) ADD_FAILURE() << name << " is not on PATH: run tools/install-deps";
     return path;
 }
 
