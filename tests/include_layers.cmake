@@ -2,6 +2,7 @@
 # layers, or sideways within a folder: run as `cmake -DSOURCE_DIR=... -P`.
 #
 #   core/rules  <- core/sheet <- core/stats <- core/cli
+#   core/rules  <- core/query <- core/cli
 #
 # A volume's races and their text layouts are data of the rules and the
 # sheet; its menu and entry point belong to the command line.
@@ -10,15 +11,16 @@
 # folders it may include from.
 set(layers
   "core/rules/"         "core/rules/"
+  "core/query/"         "core/rules/ core/query/"
   "core/sheet/"         "core/rules/ core/sheet/"
   "core/stats/"         "core/rules/ core/sheet/ core/stats/"
-  "core/cli/"           "core/rules/ core/sheet/ core/stats/ core/cli/"
-  "volume1/menu_table"  "core/rules/ core/sheet/ core/stats/ core/cli/ volume1/"
-  "volume1/main"        "core/rules/ core/sheet/ core/stats/ core/cli/ volume1/"
+  "core/cli/"           "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/"
+  "volume1/menu_table"  "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume1/"
+  "volume1/main"        "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume1/"
   "volume1/"            "core/rules/ core/sheet/ volume1/"
-  "volume2/menu_table"  "core/rules/ core/sheet/ core/stats/ core/cli/ volume2/"
-  "volume2/main"        "core/rules/ core/sheet/ core/stats/ core/cli/ volume2/"
-  "volume2/thanks"      "core/rules/ core/sheet/ core/stats/ core/cli/ volume2/"
+  "volume2/menu_table"  "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume2/"
+  "volume2/main"        "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume2/"
+  "volume2/thanks"      "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume2/"
   "volume2/"            "core/rules/ core/sheet/ volume2/"
 )
 

@@ -3,26 +3,30 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/cli/program.hpp"
-#include "tests/run_in_process.hpp"
 #include "tests/sheet.hpp"
+#include "tests/support.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
 namespace hahmot {
 namespace {
 
+using hahmot::testing::any_clock;
+using hahmot::testing::fixed_platform;
 using hahmot::testing::run_program;
 using hahmot::testing::RunResult;
 using hahmot::testing::sheet_for;
 
 const Program* const ag = &volume1::program;
 const Program* const ho = &volume2::program;
+
+// A UTF-8 terminal that can be cleared, as a game master's is.
+const Platform terminal = fixed_platform(Encoding::utf8, true);
 
 // The seeds from `start` on, wrapping after 65535, whose character passes a
 // test written out on its fields.
@@ -86,7 +90,8 @@ TEST_P(WhereSearch, FindsTheSeedsThatADirectScanFinds)
     const std::vector<std::uint16_t> expected = scanned(*c.profile, c.start, c.test);
     ASSERT_FALSE(expected.empty());
     const RunResult run = run_program(*c.program, {"--race", c.race, "--seed", std::to_string(c.start), "--where",
-                                                    c.condition, "--count", "65536", "--format", "json"});
+                                                    c.condition, "--count", "65536", "--format", "json"},
+                                      "", terminal);
     EXPECT_EQ(run.status, exit_ok);
     EXPECT_EQ(seeds_in(run.out), expected);
     EXPECT_EQ(run.err, std::string(c.program->volume.program) + ": only " + std::to_string(expected.size()) +
@@ -102,7 +107,7 @@ TEST_P(WhereSearch, PrintsTheFirstSheetsAsTheirOwnSeedsDo)
     ASSERT_GE(expected.size(), 3u);
     const RunResult run = run_program(*c.program, {"--race", c.race, "--seed", std::to_string(c.start), "--where",
                                                     c.condition, "--count", "3"},
-                                      Encoding::utf8);
+                                      "", terminal);
     EXPECT_EQ(run.status, exit_ok);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, sheets(*c.profile, {expected[0], expected[1], expected[2]}));
@@ -111,14 +116,14 @@ TEST_P(WhereSearch, PrintsTheFirstSheetsAsTheirOwnSeedsDo)
 INSTANTIATE_TEST_SUITE_P(Conditions, WhereSearch, ::testing::ValuesIn(search_cases),
                          [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
-// run_program's clock reads 1,700,000,000, whose low 16 bits are 41,216.
 TEST(WhereSearch, WithoutASeedStartsAtTheClocksSeed)
 {
     const auto strong = [](const RolledCharacter& r) { return r.voima_total >= 25; };
-    const std::vector<std::uint16_t> expected = scanned(volume1::bez, 1'700'000'000 % 65536, strong);
-    const RunResult run = run_program(*ag, {"--race", "bez", "--where", "VOIMA >= 25", "--count", "2"}, Encoding::utf8);
+    const std::vector<std::uint16_t> expected = scanned(volume1::bez, any_clock % 65536, strong);
+    const RunResult run = run_program(*ag, {"--race", "bez", "--where", "VOIMA >= 25", "--count", "2"}, "", terminal);
     EXPECT_EQ(run.out, sheets(volume1::bez, {expected[0], expected[1]}));
-    const RunResult json = run_program(*ag, {"--race", "bez", "--where", "VOIMA >= 25", "--format", "json"});
+    const RunResult json =
+        run_program(*ag, {"--race", "bez", "--where", "VOIMA >= 25", "--format", "json"}, "", terminal);
     EXPECT_EQ(seeds_in(json.out), std::vector<std::uint16_t>{expected[0]});
     EXPECT_EQ(nlohmann::json::parse(json.out)["characters"][0]["record"]["seed_time"], expected[0]);
 }
@@ -141,7 +146,7 @@ class WhereFindsNone : public ::testing::TestWithParam<NoneCase> {};
 // Standard output is a terminal that could be cleared: it is not, for nothing.
 TEST_P(WhereFindsNone, SaysSoInOneLineAndExits1)
 {
-    const RunResult run = run_program(*ag, GetParam().options, Encoding::utf8);
+    const RunResult run = run_program(*ag, GetParam().options, "", terminal);
     EXPECT_EQ(run.status, exit_no_character);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "hahmot-ag: no Gornox character fits the condition 'VOIMA > 99'\n");
@@ -153,23 +158,17 @@ INSTANTIATE_TEST_SUITE_P(Formats, WhereFindsNone, ::testing::ValuesIn(none_cases
 // The menu stays on the screen, uncleared, above the line.
 TEST(WhereFindsNone, AfterTheMenuLeavesItOnTheScreen)
 {
-    std::istringstream in("14\n");
-    std::ostringstream out;
-    std::ostringstream err;
-    const std::vector<const char*> args{"hahmot-ag", "--where", "VOIMA > 99"};
-    const Platform platform{.clock = [] { return std::int64_t{0}; },
-                            .locale_encoding = Encoding::utf8,
-                            .stdout_can_clear = true};
-    EXPECT_EQ(run(*ag, args, in, out, err, platform), exit_no_character);
-    EXPECT_TRUE(out.str().starts_with(clear)) << out.str();
-    EXPECT_TRUE(out.str().ends_with("Anna numero: ")) << out.str();
-    EXPECT_EQ(out.str().find(clear, 1), std::string::npos);
-    EXPECT_EQ(err.str(), "hahmot-ag: no Gornox character fits the condition 'VOIMA > 99'\n");
+    const RunResult run = run_program(*ag, {"--where", "VOIMA > 99"}, "14\n", terminal);
+    EXPECT_EQ(run.status, exit_no_character);
+    EXPECT_TRUE(run.out.starts_with(clear)) << run.out;
+    EXPECT_TRUE(run.out.ends_with("Anna numero: ")) << run.out;
+    EXPECT_EQ(run.out.find(clear, 1), std::string::npos);
+    EXPECT_EQ(run.err, "hahmot-ag: no Gornox character fits the condition 'VOIMA > 99'\n");
 }
 
 TEST(WhereFindsNone, ShowsTheConditionsControlBytesEscaped)
 {
-    const RunResult run = run_program(*ag, {"--race", "bez", "--where", "VOIMA\t> 99\n"}, Encoding::utf8);
+    const RunResult run = run_program(*ag, {"--race", "bez", "--where", "VOIMA\t> 99\n"}, "", terminal);
     EXPECT_EQ(run.err, "hahmot-ag: no Bez character fits the condition 'VOIMA\\t> 99\\n'\n");
 }
 
@@ -200,7 +199,7 @@ class WhereBadCondition : public ::testing::TestWithParam<BadCase> {};
 TEST_P(WhereBadCondition, ShowsTheConditionWithACaretAndExits2)
 {
     const BadCase& c = GetParam();
-    const RunResult run = run_program(*ho, {"--race", "rogs", "--where", c.condition}, Encoding::utf8);
+    const RunResult run = run_program(*ho, {"--race", "rogs", "--where", c.condition}, "", terminal);
     EXPECT_EQ(run.status, exit_usage);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "hahmot-ho: invalid condition: " + c.problem + "\n" + c.shown + "\n" + c.caret + "\n");
@@ -213,17 +212,11 @@ TEST(WhereWithTheMenu, TheConditionAppliesToTheChosenRace)
 {
     const auto heavy = [](const RolledCharacter& r) { return r.record.weight_kg >= 100; };
     const std::vector<std::uint16_t> expected = scanned(volume2::zoc, 5, heavy);
-    std::istringstream in("11\n");
-    std::ostringstream out;
-    std::ostringstream err;
-    const std::vector<const char*> args{"hahmot-ho", "--seed", "5", "--where", "weight_kg >= 100", "--count", "2"};
-    const Platform platform{.clock = [] { return std::int64_t{0}; },
-                            .locale_encoding = Encoding::utf8,
-                            .stdout_can_clear = false};
-    EXPECT_EQ(run(*ho, args, in, out, err, platform), exit_ok);
-    EXPECT_TRUE(out.str().ends_with("Anna numero: " + sheets(volume2::zoc, {expected[0], expected[1]}).substr(clear.size())))
-        << out.str();
-    EXPECT_EQ(err.str(), "");
+    const RunResult run =
+        run_program(*ho, {"--seed", "5", "--where", "weight_kg >= 100", "--count", "2"}, "11\n", terminal);
+    EXPECT_EQ(run.status, exit_ok);
+    EXPECT_TRUE(run.out.ends_with("Anna numero: " + sheets(volume2::zoc, {expected[0], expected[1]}))) << run.out;
+    EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <span>
 #include <string>
 
-#include "core/cli/console.hpp"
 #include "core/cli/format.hpp"
 #include "core/cli/program.hpp"
 #include "core/query/query.hpp"
+#include "core/sheet/text_stream.hpp"
 
 namespace hahmot {
 

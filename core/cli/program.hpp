@@ -5,7 +5,6 @@
 #include <istream>
 #include <ostream>
 #include <span>
-#include <string_view>
 #include <system_error>
 
 #include "core/cli/console.hpp"
