@@ -26,7 +26,7 @@ void stats(benchmark::State& state, const Program* program, std::optional<std::s
 {
     CountingStream out;
     Console console(out, Encoding::utf8, false);
-    for (auto _ : state) write_stats(*program, race, format, out, console);
+    for (auto _ : state) write_stats(*program, race, {}, format, out, console);
     out.flush();
     const std::int64_t races = race ? 1 : static_cast<std::int64_t>(program->volume.size());
     state.SetItemsProcessed(state.iterations() * races * seed_count);

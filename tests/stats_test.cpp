@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/cli/program.hpp"
+#include "core/query/query.hpp"
 #include "core/rules/hit_locations.hpp"
 #include "core/stats/stats.hpp"
 #include "core/stats/stats_format.hpp"
@@ -45,27 +46,47 @@ using Counts = std::map<std::int64_t, std::uint32_t>;
 // chance (Eferqe), armour on every sheet (Elen), the bow (Flix), the
 // fallback ZOX die (Gax), the armour line first and a feature on every
 // sheet (Gornox), a line on every sheet (Rogs), no extra ZOX die (Qix).
+// Some again with --where: then over the seeds whose character passes the
+// same test written out on its fields.
 struct RaceCase {
     const Program* program;
     const RaceProfile* race;
+    const char* where = nullptr;
+    bool (*fits)(const RolledCharacter&) = nullptr;
 };
 
-void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.race->name.view(); }
+void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.race->name.view() << (c.where ? "Fitting" : ""); }
 
 const RaceCase race_cases[] = {
     {&volume1::program, &volume1::bez},   {&volume1::program, &volume1::corq},  {&volume1::program, &volume1::eferqe},
     {&volume1::program, &volume1::elen},  {&volume1::program, &volume1::flix},  {&volume1::program, &volume1::gax},
     {&volume1::program, &volume1::gornox}, {&volume2::program, &volume2::rogs}, {&volume2::program, &volume2::qix},
+    {&volume1::program, &volume1::gornox, "VOIMA >= 30 and intellect >= 8",
+     [](const RolledCharacter& r) { return r.voima_total >= 30 && r.record.intellect >= 8; }},
+    {&volume1::program, &volume1::flix, "NOX >= 20 or profession == \"seppä\"",
+     [](const RolledCharacter& r) { return r.nox_figure >= 20 || r.profession == "seppä"; }},
+    {&volume2::program, &volume2::rogs, "not unemployed and Kan < 40",
+     [](const RolledCharacter& r) { return !r.unemployed && r.record.carry_kg < 40; }},
 };
 
-// A race's statistics, gathered once however many cases read them.
-const RaceStats& stats_of(const Program& program, const RaceProfile& race)
+// The filter --where makes of a case's condition.
+CharacterFilter filter_of(const RaceCase& c)
 {
-    static std::map<const RaceProfile*, std::unique_ptr<RaceStats>> cache;
-    std::unique_ptr<RaceStats>& stats = cache[&race];
-    if (!stats) stats = std::make_unique<RaceStats>(race_stats(race, program.volume.number_of(race)));
+    if (c.where == nullptr) return {};
+    auto query = std::make_shared<const Query>(parse_query(c.where).condition.value());
+    return {.condition = c.where, .fits = [query](const RolledCharacter& r) { return query->holds(r); }};
+}
+
+// A case's statistics, gathered once however many tests read them.
+const RaceStats& stats_of(const RaceCase& c)
+{
+    static std::map<std::pair<const RaceProfile*, const char*>, std::unique_ptr<RaceStats>> cache;
+    std::unique_ptr<RaceStats>& stats = cache[{c.race, c.where}];
+    if (!stats) stats = std::make_unique<RaceStats>(race_stats(*c.race, c.program->volume.number_of(*c.race), filter_of(c)));
     return *stats;
 }
+
+const RaceStats& stats_of(const Program& program, const RaceProfile& race) { return stats_of({&program, &race}); }
 
 // The row that begins with a label, without its line end.
 std::string_view row_of(std::string_view sheet, std::string_view label)
@@ -202,6 +223,7 @@ std::optional<std::int64_t> templated_figure(std::string_view sheet, const Templ
 
 // What every sheet of a race shows, counted straight off the text sheets.
 struct SheetCounts {
+    std::uint32_t sheets = 0;                        // those counted
     std::map<std::string, Counts> figures;          // by the statistics' label
     std::map<std::string, std::uint32_t> lines;     // notices and race-only lines by label
     std::map<std::string, Counts> line_figures;     // the figure "n" of a templated line, by label
@@ -214,13 +236,14 @@ struct SheetCounts {
     Counts zox_extra_die;
 };
 
-const SheetCounts& sheet_counts(const Program& program, const RaceProfile& race)
+const SheetCounts& sheet_counts(const RaceCase& rc)
 {
-    static std::map<const RaceProfile*, std::unique_ptr<SheetCounts>> cache;
-    std::unique_ptr<SheetCounts>& counts = cache[&race];
+    static std::map<std::pair<const RaceProfile*, const char*>, std::unique_ptr<SheetCounts>> cache;
+    std::unique_ptr<SheetCounts>& counts = cache[{rc.race, rc.where}];
     if (counts) return *counts;
     counts = std::make_unique<SheetCounts>();
-    const RaceStats& stats = stats_of(program, race);
+    const RaceProfile& race = *rc.race;
+    const RaceStats& stats = stats_of(rc);
     SheetCounts& c = *counts;
     std::vector<std::pair<Reader, Counts*>> figures;
     for (const ValueStats& v : stats.values) {
@@ -234,6 +257,8 @@ const SheetCounts& sheet_counts(const Program& program, const RaceProfile& race)
     }
     for (std::int64_t seed = 0; seed < 65536; ++seed) {
         const testing::Sheet sheet = testing::sheet_for(race, seed);
+        if (rc.fits != nullptr && !rc.fits(sheet.rolled)) continue;
+        ++c.sheets;
         const std::string_view text = sheet.text;
         for (const auto& [reader, counted] : figures) {
             if (const std::optional<std::int64_t> value = reader(text)) ++(*counted)[*value];
@@ -323,9 +348,10 @@ class StatsOfRace : public ::testing::TestWithParam<RaceCase> {};
 
 TEST_P(StatsOfRace, FiguresMatchACountOverTheSheets)
 {
-    const RaceStats& stats = stats_of(*GetParam().program, *GetParam().race);
-    const SheetCounts& counted = sheet_counts(*GetParam().program, *GetParam().race);
-    EXPECT_EQ(stats.characters, 65536u);
+    const RaceStats& stats = stats_of(GetParam());
+    const SheetCounts& counted = sheet_counts(GetParam());
+    EXPECT_EQ(stats.characters, counted.sheets);
+    EXPECT_EQ(stats.characters == 65536u, GetParam().where == nullptr);
     std::size_t locations = 0;
     std::set<std::string> labels;
     for (const ValueStats& v : stats.values) {
@@ -347,8 +373,8 @@ TEST_P(StatsOfRace, FiguresMatchACountOverTheSheets)
 
 TEST_P(StatsOfRace, EveryShareCountsTheSheetsThatShowItsLine)
 {
-    const RaceStats& stats = stats_of(*GetParam().program, *GetParam().race);
-    const SheetCounts& counted = sheet_counts(*GetParam().program, *GetParam().race);
+    const RaceStats& stats = stats_of(GetParam());
+    const SheetCounts& counted = sheet_counts(GetParam());
     for (const auto* lines : {&stats.notices, &stats.race_lines}) {
         for (const LineStats& line : *lines) {
             SCOPED_TRACE(line.label);
@@ -376,7 +402,7 @@ TEST_P(StatsOfRace, EveryShareCountsTheSheetsThatShowItsLine)
 // Race-only lines come from the race's data: each race shows just its own.
 TEST_P(StatsOfRace, RaceLinesAreTheRacesOwn)
 {
-    const RaceStats& stats = stats_of(*GetParam().program, *GetParam().race);
+    const RaceStats& stats = stats_of(GetParam());
     std::vector<std::string> labels;
     for (const LineStats& line : stats.race_lines) labels.push_back(line.label);
     const std::map<std::string_view, std::vector<std::string>> expected{
@@ -391,7 +417,7 @@ TEST_P(StatsOfRace, RaceLinesAreTheRacesOwn)
 
 INSTANTIATE_TEST_SUITE_P(Races, StatsOfRace, ::testing::ValuesIn(race_cases),
                          [](const ::testing::TestParamInfo<RaceCase>& info) {
-                             return std::string(info.param.race->name);
+                             return std::string(info.param.race->name) + (info.param.where ? "Fitting" : "");
                          });
 
 TEST(Distribution, MedianIsTheLowerOneAndValuesMayGoBelowTheFirst)
@@ -583,6 +609,94 @@ std::vector<std::string> words_of(std::string_view text)
     std::istringstream in{std::string(text)};
     for (std::string word; in >> word;) words.push_back(word);
     return words;
+}
+
+// The statistics of the characters that fit, beside their count out of every seed.
+TEST(StatsWhere, JsonNamesTheConditionAndTheRacesShareOfTheSeeds)
+{
+    const RaceCase& guard = race_cases[std::size(race_cases) - 3];
+    const RaceStats& stats = stats_of(guard);
+    const testing::RunResult run =
+        run_program(volume1::program, {"--stats", "--race", "gornox", "--where", guard.where, "--format", "json"});
+    ASSERT_EQ(run.status, exit_ok) << run.err;
+    EXPECT_EQ(run.err, "");
+    const Json document = Json::parse(run.out);
+    EXPECT_EQ(document.at("where"), guard.where);
+    const Json& race = document.at("races").at(0);
+    EXPECT_EQ(race.at("characters"), 2499);
+    EXPECT_EQ(race.at("share").get<double>(), 2499 / 65536.0);
+    expect_distribution(race.at("values").at("voima_total"), stats.values.front().values);
+    EXPECT_EQ(race.at("unemployed").at("count"), stats.unemployed.count);
+    EXPECT_EQ(race.at("unemployed").at("share").get<double>(), static_cast<double>(stats.unemployed.count) / 2499);
+
+    const Json every = Json::parse(run_program(volume1::program, {"--stats", "--race", "gornox", "--format", "json"}).out);
+    EXPECT_FALSE(every.contains("where"));
+    EXPECT_FALSE(every.at("races").at(0).contains("share"));
+}
+
+TEST(StatsWhere, TextAndHtmlShowTheConditionAndTheCount)
+{
+    const std::vector<std::string> options{"--stats", "--race", "gornox", "--where", "VOIMA >= 30 and intellect >= 8"};
+    const std::vector<std::string> lines = lines_of(run_program(volume1::program, options).out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "ehto: VOIMA >= 30 and intellect >= 8");
+    EXPECT_EQ(lines[3], "14 = Gornox, 2499 hahmoa 65536:sta (3,81 %)");
+
+    std::vector<std::string> html = options;
+    html.insert(html.end(), {"--format", "html"});
+    const std::string page = run_program(volume1::program, html).out;
+    EXPECT_TRUE(contains(page, "<p>ehto: VOIMA &gt;= 30 and intellect &gt;= 8</p>"));
+    EXPECT_TRUE(contains(page, "<h2>14 = Gornox, 2499 hahmoa 65536:sta (3,81 %)</h2>"));
+}
+
+// A condition's control bytes and bytes that are no UTF-8 stay out of every document.
+TEST(StatsWhere, TheConditionIsShownEscaped)
+{
+    const std::string condition = "profession != \"\xff\t\"";
+    const std::string shown = "profession != \"\\xff\\t\"";
+    for (const char* format : {"text", "json", "html"}) {
+        SCOPED_TRACE(format);
+        const testing::RunResult run =
+            run_program(volume1::program, {"--stats", "--race", "bez", "--where", condition, "--format", format});
+        ASSERT_EQ(run.status, exit_ok) << run.err;
+        EXPECT_EQ(run.out.find('\t'), std::string::npos);
+        EXPECT_EQ(run.out.find('\xff'), std::string::npos);
+        if (std::string_view(format) == "json") {
+            EXPECT_EQ(Json::parse(run.out).at("where"), shown);
+        }
+    }
+}
+
+// Every race of the program side by side: one that no character of fits
+// shows its count alone, and no figure beside the others.
+TEST(StatsWhere, ARaceThatNoneFitsShowsItsCountAlone)
+{
+    const std::vector<std::string> options{"--stats", "--where", "VOIMA >= 60"};
+    const std::string text = run_program(volume1::program, options).out;
+    EXPECT_TRUE(contains(text, "\n3 = Carh, 0 hahmoa 65536:sta (0,00 %)\n\n4 = Cer, 0 hahmoa 65536:sta (0,00 %)\n\n"));
+    const std::vector<std::string> lines = lines_of(text);
+    const std::string* voima = value_row(lines, "VOIMA");
+    ASSERT_NE(voima, nullptr);
+    EXPECT_EQ(words_of(*voima).at(3), "-") << *voima;  // Carh, third of the races
+
+    std::vector<std::string> json = options;
+    json.insert(json.end(), {"--format", "json"});
+    const Json races = Json::parse(run_program(volume1::program, json).out).at("races");
+    EXPECT_EQ(races.at(2), Json::parse(R"({"race": "Carh", "race_number": 3, "characters": 0, "share": 0.0})"));
+    EXPECT_GT(races.at(0).at("characters"), 0);
+    EXPECT_TRUE(races.at(0).contains("values"));
+}
+
+TEST(StatsWhere, NoneFitsAtAllSaysSoAndExits1)
+{
+    const testing::RunResult one = run_program(volume2::program, {"--stats", "--race", "zoc", "--where", "KK < 0"});
+    EXPECT_EQ(one.status, exit_no_character);
+    EXPECT_EQ(one.out, "");
+    EXPECT_EQ(one.err, "hahmot-ho: no Zoc character fits the condition 'KK < 0'\n");
+    const testing::RunResult all = run_program(volume2::program, {"--stats", "--format", "html", "--where", "KK < 0"});
+    EXPECT_EQ(all.status, exit_no_character);
+    EXPECT_EQ(all.out, "");
+    EXPECT_EQ(all.err, "hahmot-ho: no character of any race fits the condition 'KK < 0'\n");
 }
 
 TEST(StatsText, TableOfTheSheetsLabelsWithFiguresInAlignedColumns)

@@ -192,7 +192,18 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
     Console console(out, options->encoding.value_or(platform.locale_encoding), platform.stdout_can_clear,
                     platform.stdout_is_terminal);
     if (options->stats) {
-        write_stats(program, options->race, options->format, out, console);
+        CharacterFilter filter;
+        if (options->where) {
+            filter = {.condition = printable(options->where_text),
+                      .fits = [&where = *options->where](const RolledCharacter& r) { return where.holds(r); }};
+        }
+        if (!write_stats(program, options->race, filter, options->format, out, console)) {
+            err << program.volume.program << ": no "
+                << (options->race ? std::string(program.volume.race(*options->race).name.view()) + " character"
+                                  : std::string("character of any race"))
+                << " fits the condition '" << filter.condition << "'\n";
+            return finish(program, out, err, platform, exit_no_character);
+        }
         return finish(program, out, err, platform, exit_ok);
     }
     if (options->race) {

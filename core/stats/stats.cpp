@@ -332,7 +332,7 @@ std::vector<LineStats> alphabetical(std::vector<LineStats> lines)
 
 }  // namespace
 
-RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
+RaceStats race_stats(const RaceProfile& race, std::size_t race_number, const CharacterFilter& filter)
 {
     const HitLocationList layout = hit_location_list(race);
     FigureList figures = sheet_figures(race, layout);
@@ -353,8 +353,11 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
     TextCounter damage_bonus;
 
     LcgDice dice;
+    std::uint32_t characters = 0;
     for (std::uint32_t seed = 0; seed < seed_count; ++seed) {
         const RolledCharacter r = generate_character(race, layout, static_cast<std::int32_t>(seed), dice);
+        if (filter.fits && !filter.fits(r)) continue;
+        ++characters;
         const Character& c = r.record;
         figures.count(r);
         feature.count(r, r.random_feature);
@@ -368,7 +371,7 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
         damage_bonus.add(r.damage_bonus, r.voima_total);
     }
 
-    RaceStats stats{.race = &race, .race_number = race_number, .characters = seed_count};
+    RaceStats stats{.race = &race, .race_number = race_number, .characters = characters};
     stats.values = figures.take();
     stats.notices = {feature.take(), armour.take(), zox_extra.take()};
     for (LineCounter& line : race_lines) stats.race_lines.push_back(line.take());
@@ -399,7 +402,7 @@ Comparison compare(std::span<const RaceStats> races)
         if (v.section != Section::rolled && v.key != "kk_total" && v.key != "carry_kg") continue;
         ComparisonRow row{.label = v.label};
         for (const RaceStats& race : races) {
-            const ValueStats* same = value_of(race, v.key);
+            const ValueStats* same = race.characters == 0 ? nullptr : value_of(race, v.key);
             row.cells.push_back(same ? std::optional<double>(same->values.mean()) : std::nullopt);
         }
         comparison.means.push_back(std::move(row));
@@ -409,7 +412,7 @@ Comparison compare(std::span<const RaceStats> races)
     const auto share_row = [&](std::string_view label, const auto& pick) {
         ComparisonRow row{.label = std::string(label), .percent = true};
         for (const RaceStats& race : races) {
-            const LineStats* line = pick(race);
+            const LineStats* line = race.characters == 0 ? nullptr : pick(race);
             row.cells.push_back(line ? std::optional<double>(100.0 * line->count / race.characters) : std::nullopt);
         }
         comparison.shares.push_back(std::move(row));
@@ -446,14 +449,15 @@ Comparison compare(std::span<const RaceStats> races)
     return comparison;
 }
 
-StatsReport gather_stats(const Volume& volume, std::optional<std::size_t> race)
+StatsReport gather_stats(const Volume& volume, std::optional<std::size_t> race, const CharacterFilter& filter)
 {
     StatsReport report;
+    if (filter.fits) report.condition = filter.condition;
     if (race) {
-        report.races.push_back(race_stats(volume.race(*race), *race));
+        report.races.push_back(race_stats(volume.race(*race), *race, filter));
         return report;
     }
-    for (std::size_t n = 1; n <= volume.size(); ++n) report.races.push_back(race_stats(volume.race(n), n));
+    for (std::size_t n = 1; n <= volume.size(); ++n) report.races.push_back(race_stats(volume.race(n), n, filter));
     report.comparison = compare(report.races);
     return report;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,11 +79,19 @@ struct LineStats {
     std::vector<ValueStats> figures{};  // the figures in the line, over the characters that show it
 };
 
-/// Everything statistics tell of one race over every seed.
+/// Which characters statistics count: every one, or those a condition keeps.
+struct CharacterFilter {
+    std::string condition{};  // the condition as a document shows it; empty for every character
+    std::function<bool(const RolledCharacter&)> fits{};  // empty for every character
+};
+
+/// Everything statistics tell of one race over every seed. With a filter,
+/// every figure and share is of the characters that fit; with none fitting,
+/// only the count is.
 struct RaceStats {
     const RaceProfile* race = nullptr;
     std::size_t race_number = 0;
-    std::uint32_t characters = 0;
+    std::uint32_t characters = 0;  // counted: every seed's, or those that fit
     std::vector<ValueStats> values{};      // sheet order, section by section
     std::vector<LineStats> notices{};      // random feature, natural armour, extra ZOX die
     std::vector<LineStats> race_lines{};   // race-only texts of the ZOX row
@@ -110,16 +119,19 @@ struct Comparison {
 struct StatsReport {
     std::vector<RaceStats> races;
     Comparison comparison;  // empty for one race
+    std::optional<std::string> condition{};  // the filter's, as shown; none for every character
 };
 
-/// Generate a race's character for every seed and gather what their sheets show.
-RaceStats race_stats(const RaceProfile& race, std::size_t race_number);
+/// Generate a race's character for every seed and gather what the sheets
+/// of those that fit show.
+RaceStats race_stats(const RaceProfile& race, std::size_t race_number, const CharacterFilter& filter = {});
 
 /// The means of the rolled attributes, KK and Kan, and the shares of the
-/// notices, race-only lines and unemployment, race by race.
+/// notices, race-only lines and unemployment, race by race; none for a
+/// race that has no characters counted.
 Comparison compare(std::span<const RaceStats> races);
 
 /// The statistics of race number `race` of a volume, or of all its races.
-StatsReport gather_stats(const Volume& volume, std::optional<std::size_t> race);
+StatsReport gather_stats(const Volume& volume, std::optional<std::size_t> race, const CharacterFilter& filter = {});
 
 }  // namespace hahmot

@@ -27,6 +27,18 @@ std::string percent_text(std::uint32_t count, std::uint32_t total)
     return decimal_comma(total == 0 ? 0.0 : 100.0 * count / total, 2) + " %";
 }
 
+std::string race_heading(const RaceStats& race, bool picked)
+{
+    std::string heading = std::to_string(race.race_number);
+    heading.append(" = ").append(race.race->name.view()).append(", ");
+    heading.append(std::to_string(race.characters)).append(" hahmoa");
+    if (!picked) return heading;
+    heading.append(" ").append(std::to_string(seed_count)).append(":sta (");
+    return heading.append(percent_text(race.characters, seed_count)).append(")");
+}
+
+std::string condition_line(const std::string& condition) { return std::string("ehto: ").append(condition); }
+
 namespace {
 
 // Rounds down to a multiple of width, also below zero.

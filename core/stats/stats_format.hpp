@@ -17,6 +17,13 @@ std::string decimal_comma(double value, int places);
 /// A share of characters in percent with two decimals: "39,06 %".
 std::string percent_text(std::uint32_t count, std::uint32_t total);
 
+/// A race's heading: "14 = Gornox, 65536 hahmoa", or when a condition
+/// picked them, "14 = Gornox, 2499 hahmoa 65536:sta (3,81 %)".
+std::string race_heading(const RaceStats& race, bool picked);
+
+/// The line that shows the condition that picked the characters: "ehto: KK > 30".
+std::string condition_line(const std::string& condition);
+
 /// One bar of a histogram: the characters whose value lies from first to last.
 struct Bar {
     std::int32_t first;

@@ -157,12 +157,14 @@ void list_table(HtmlPage& page, std::string_view heading, const std::vector<Line
     page.markup("</tbody></table>\n");
 }
 
-void race_section(HtmlPage& page, const RaceStats& race)
+// A race that no character of fits shows its heading alone.
+void race_section(HtmlPage& page, const RaceStats& race, bool picked)
 {
-    page.markup("<section>\n")
-        .element("h2", std::to_string(race.race_number) + " = " + std::string(race.race->name.view()) + ", " +
-                           std::to_string(race.characters) + " hahmoa")
-        .markup("\n");
+    page.markup("<section>\n").element("h2", race_heading(race, picked)).markup("\n");
+    if (race.characters == 0) {
+        page.markup("</section>\n");
+        return;
+    }
     values_table(page, race);
     lines_table(page, race);
     page.markup("<div class=\"lists\">\n");
@@ -220,8 +222,9 @@ void write_stats_html(const StatsReport& report, std::string_view program, std::
         .markup("</style>\n</head>\n<body>\n")
         .element("h1", title)
         .markup("\n");
+    if (report.condition) page.element("p", condition_line(*report.condition)).markup("\n");
     if (report.races.size() > 1) comparison_section(page, report);
-    for (const RaceStats& race : report.races) race_section(page, race);
+    for (const RaceStats& race : report.races) race_section(page, race, report.condition.has_value());
     page.markup("</body>\n</html>\n");
 }
 

@@ -23,7 +23,8 @@ Json distribution_json(const Distribution& values)
     };
 }
 
-// A count with its share of all characters, which is exact: count / 65536.
+// A count with its share of the characters counted: exact, count / 65536,
+// when every seed's are.
 void add_share(Json& object, std::uint32_t count, std::uint32_t total)
 {
     object["count"] = count;
@@ -48,8 +49,16 @@ Json lines_json(const std::vector<LineStats>& lines, std::string_view text_key, 
     return array;
 }
 
-Json race_json(const RaceStats& race)
+// With a condition, the race's share of the 65,536 follows its count; a race
+// that no character of fits has nothing more.
+Json race_json(const RaceStats& race, bool picked)
 {
+    Json object = Json::object();
+    object["race"] = race.race->name.view();
+    object["race_number"] = race.race_number;
+    object["characters"] = race.characters;
+    if (picked) object["share"] = static_cast<double>(race.characters) / seed_count;
+    if (race.characters == 0) return object;
     Json values = Json::object();
     Json locations = Json::array();
     for (const ValueStats& v : race.values) {
@@ -71,20 +80,16 @@ Json race_json(const RaceStats& race)
     for (const LineStats& line : race.notices) notices[line.key] = line_json(line, "line", race.characters);
     Json unemployed = Json::object();
     add_share(unemployed, race.unemployed.count, race.characters);
-    return Json{
-        {"race", race.race->name.view()},
-        {"race_number", race.race_number},
-        {"characters", race.characters},
-        {"values", values},
-        {"hit_locations", locations},
-        {"notices", notices},
-        {"race_lines", lines_json(race.race_lines, "line", race.characters)},
-        {"professions", lines_json(race.professions, "name", race.characters)},
-        {"unemployed", unemployed},
-        {"equipment", lines_json(race.equipment, "line", race.characters)},
-        {"weapon_skills", lines_json(race.weapon_skills, "line", race.characters)},
-        {"damage_bonus", lines_json(race.damage_bonus, "line", race.characters)},
-    };
+    object["values"] = values;
+    object["hit_locations"] = locations;
+    object["notices"] = notices;
+    object["race_lines"] = lines_json(race.race_lines, "line", race.characters);
+    object["professions"] = lines_json(race.professions, "name", race.characters);
+    object["unemployed"] = unemployed;
+    object["equipment"] = lines_json(race.equipment, "line", race.characters);
+    object["weapon_skills"] = lines_json(race.weapon_skills, "line", race.characters);
+    object["damage_bonus"] = lines_json(race.damage_bonus, "line", race.characters);
+    return object;
 }
 
 }  // namespace
@@ -93,15 +98,15 @@ void write_stats_json(const StatsReport& report, std::string_view program, std::
                       std::ostream& out)
 {
     Json races = Json::array();
-    for (const RaceStats& race : report.races) races.push_back(race_json(race));
-    const Json document{
-        {"format", "hahmot-stats"},
-        {"format_version", stats_format_version},
-        {"program", program},
-        {"version", version},
-        {"seeds", seed_count},
-        {"races", races},
-    };
+    for (const RaceStats& race : report.races) races.push_back(race_json(race, report.condition.has_value()));
+    Json document = Json::object();
+    document["format"] = "hahmot-stats";
+    document["format_version"] = stats_format_version;
+    document["program"] = program;
+    document["version"] = version;
+    document["seeds"] = seed_count;
+    if (report.condition) document["where"] = *report.condition;
+    document["races"] = races;
     out << document.dump(2) << "\n";
 }
 

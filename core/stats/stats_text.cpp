@@ -183,11 +183,12 @@ void put_shares(const RaceStats& race, TextStream& out)
     }
 }
 
-void put_race(const RaceStats& race, TextStream& out)
+// A race that no character of fits shows its heading alone.
+void put_race(const RaceStats& race, bool picked, TextStream& out)
 {
-    out.put_text(std::to_string(race.race_number) + " = " + std::string(race.race->name.view()) + ", " +
-                 std::to_string(race.characters) + " hahmoa");
+    out.put_text(race_heading(race, picked));
     out.end_line();
+    if (race.characters == 0) return;
     out.end_line();
     put_values(race, out);
     out.end_line();
@@ -239,11 +240,15 @@ void write_stats_text(const StatsReport& report, std::string_view program, std::
     out.put_text(std::string(program) + " " + std::string(version) + ", siemenet 0.." +
                  std::to_string(seed_count - 1));
     out.end_line();
+    if (report.condition) {
+        out.put_text(condition_line(*report.condition));
+        out.end_line();
+    }
     out.end_line();
     if (report.races.size() > 1) put_comparison(report, out);
     for (std::size_t i = 0; i < report.races.size(); ++i) {
         if (i > 0) out.end_line();
-        put_race(report.races[i], out);
+        put_race(report.races[i], report.condition.has_value(), out);
     }
 }
 
