@@ -685,6 +685,12 @@ TEST(StatsWhere, ARaceThatNoneFitsShowsItsCountAlone)
     EXPECT_EQ(races.at(2), Json::parse(R"({"race": "Carh", "race_number": 3, "characters": 0, "share": 0.0})"));
     EXPECT_GT(races.at(0).at("characters"), 0);
     EXPECT_TRUE(races.at(0).contains("values"));
+
+    std::vector<std::string> html = options;
+    html.insert(html.end(), {"--format", "html"});
+    EXPECT_TRUE(contains(run_program(volume1::program, html).out,
+                         "<section style=\"break-before: auto\">\n<h2>3 = Carh, 0 hahmoa 65536:sta (0,00 %)</h2>\n"
+                         "</section>\n"));
 }
 
 TEST(StatsWhere, NoneFitsAtAllSaysSoAndExits1)
@@ -856,6 +862,42 @@ TEST(StatsHtml, PrintsToPdfWithTheRacesAndTheirFigures)
     EXPECT_TRUE(contains(text.out, decimal_comma(rogs.values.front().values.mean(), 2)));
     EXPECT_NE(text.out.find("Katso hyökkäykset! (s.24)"), std::string::npos);
     EXPECT_TRUE(contains(text.out, percent_text(rogs.unemployed.count, rogs.characters)));
+}
+
+// Qix, Rogs and Slort have no character with VOIMA of 60: their headings
+// follow Ortox's last page, and Tyrek starts a page, as every race with figures does.
+TEST(StatsHtml, PrintsToPdfARaceThatNoneFitsWithoutAPageOfItsOwn)
+{
+    const std::string chromium = testing::tool("chromium");
+    const std::string pdftotext = testing::tool("pdftotext");
+    ASSERT_FALSE(chromium.empty() || pdftotext.empty());
+    const testing::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const testing::ProcessResult html =
+        testing::run_tool({HAHMOT_HO_PATH, "--stats", "--where", "VOIMA >= 60", "--format", "html"}, {"LC_ALL=C"});
+    ASSERT_EQ(html.exit_code, 0) << html.err;
+    const std::string page = dir.file("stats.html");
+    const std::string pdf = dir.file("stats.pdf");
+    std::ofstream(page) << html.out;
+    const testing::ProcessResult printed = testing::print_to_pdf(chromium, page, pdf, dir);
+    ASSERT_EQ(printed.exit_code, 0) << printed.err;
+    const testing::ProcessResult text = testing::run_tool({pdftotext, "-layout", "-enc", "UTF-8", pdf, "-"});
+    ASSERT_EQ(text.exit_code, 0) << text.err;
+
+    std::vector<std::string> pages;
+    std::istringstream in(text.out);
+    for (std::string one; std::getline(in, one, '\f');) pages.push_back(one);
+    const auto page_of = [&](std::string_view heading) {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (pages[i].find(heading) != std::string::npos) return i;
+        }
+        ADD_FAILURE() << heading << " is on no page";
+        return pages.size();
+    };
+    const std::size_t qix = page_of("4 = Qix, 0 hahmoa 65536:sta (0,00 %)");
+    EXPECT_EQ(page_of("6 = Slort, 0 hahmoa 65536:sta (0,00 %)"), qix);
+    EXPECT_TRUE(contains(pages.at(qix), "Asetaidot")) << "on a page of their own";
+    EXPECT_EQ(page_of("7 = Tyrek, 889 hahmoa 65536:sta (1,36 %)"), qix + 1);
 }
 
 }  // namespace

@@ -157,14 +157,16 @@ void list_table(HtmlPage& page, std::string_view heading, const std::vector<Line
     page.markup("</tbody></table>\n");
 }
 
-// A race that no character of fits shows its heading alone.
+// A race that no character of fits shows its heading alone, without a page
+// of its own.
 void race_section(HtmlPage& page, const RaceStats& race, bool picked)
 {
-    page.markup("<section>\n").element("h2", race_heading(race, picked)).markup("\n");
     if (race.characters == 0) {
-        page.markup("</section>\n");
+        page.markup("<section style=\"break-before: auto\">\n").element("h2", race_heading(race, picked));
+        page.markup("\n</section>\n");
         return;
     }
+    page.markup("<section>\n").element("h2", race_heading(race, picked)).markup("\n");
     values_table(page, race);
     lines_table(page, race);
     page.markup("<div class=\"lists\">\n");
