@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 namespace hahmot {
@@ -84,9 +85,11 @@ TEST(FdOutputBuffer, ReportsAFailedWriteAsABadStream)
     ASSERT_GE(fd, 0) << "/dev/full";
     FdOutputBuffer buffer(fd);
     std::ostream out(&buffer);
+    EXPECT_FALSE(buffer.error());
     out << "a sheet\n";
     out.flush();
     EXPECT_TRUE(out.bad());
+    EXPECT_EQ(buffer.error(), std::errc::no_space_on_device);
     close(fd);
 }
 
