@@ -110,15 +110,8 @@ public:
     {
     }
 
-    /// Whether any character fits; otherwise says so on err.
-    bool any(std::ostream& err) const
-    {
-        if (!first_) {
-            err << program_.volume.program << ": no " << race_.name.view()
-                << " character fits the condition '" << printable(options_.where_text) << "'\n";
-        }
-        return first_.has_value();
-    }
+    /// Whether any character fits.
+    bool any() const { return first_.has_value(); }
 
     /// Write the characters that fit, at most --count; says on err when fewer fit.
     void write(SheetWriter& writer, TextStream& out, std::ostream& err)
@@ -149,7 +142,15 @@ private:
 // consecutive seeds: the race and the condition.
 std::string where_title(const RaceProfile& race, std::string_view condition)
 {
-    return std::string(race.name.view()) + " · Ehto: " + std::string(condition);
+    return std::string(race.name.view()) + " · Ehto: " + printable(condition);
+}
+
+// The line that says no character fits --where: of the race, or of any race.
+void say_none_fits(const Program& program, const RaceProfile* race, std::string_view condition, std::ostream& err)
+{
+    err << program.volume.program << ": no "
+        << (race != nullptr ? std::string(race->name.view()) + " character" : std::string("character of any race"))
+        << " fits the condition '" << printable(condition) << "'\n";
 }
 
 // A race's characters as the options ask: consecutive seeds, or those that
@@ -163,8 +164,11 @@ int write_race(const Program& program, const RaceProfile& race, const Options& o
         return exit_ok;
     }
     WhereRun run(program, race, options, platform.clock);
-    console.flush();
-    if (!run.any(err)) return exit_no_character;
+    if (!run.any()) {
+        console.flush();
+        say_none_fits(program, &race, options.where_text, err);
+        return exit_no_character;
+    }
     if (options.format == Format::text) console.clear_screen();
     // One sheet's page is named for its race and seed, as without --where.
     const std::unique_ptr<SheetWriter> writer = make_writer(
@@ -198,10 +202,8 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
                       .fits = [&where = *options->where](const RolledCharacter& r) { return where.holds(r); }};
         }
         if (!write_stats(program, options->race, filter, options->format, out, console)) {
-            err << program.volume.program << ": no "
-                << (options->race ? std::string(program.volume.race(*options->race).name.view()) + " character"
-                                  : std::string("character of any race"))
-                << " fits the condition '" << filter.condition << "'\n";
+            say_none_fits(program, options->race ? &program.volume.race(*options->race) : nullptr, options->where_text,
+                          err);
             return finish(program, out, err, platform, exit_no_character);
         }
         return finish(program, out, err, platform, exit_ok);
