@@ -19,6 +19,9 @@
 namespace hahmot {
 namespace {
 
+using testing::Faces;
+using testing::formula_draws;
+using testing::formula_value;
 using testing::ScriptedDice;
 using Script = std::vector<ScriptedDice::Draw>;
 
@@ -65,25 +68,8 @@ Gains gain_of(const Profession& p, int amount)
     return g;
 }
 
-// Which face every die of a row's gain shows.
-enum class Faces { lowest, highest };
-
-// The draws of a row's gain, each term's dice one after another.
-Script gain_draws(const Profession& p, Faces faces)
-{
-    Script draws;
-    for (std::size_t t = 0; t < p.amount.term_count; ++t) {
-        const DiceTerm& term = p.amount.terms[t];
-        const std::int16_t shown = faces == Faces::lowest ? std::int16_t{1} : term.faces;
-        for (int i = 0; i < term.count; ++i) draws.push_back({term.faces, shown});
-    }
-    return draws;
-}
-
-int gain_amount(const Profession& p, Faces faces)
-{
-    return (faces == Faces::lowest ? p.amount.min() : p.amount.max()) * p.multiplier;
-}
+// What a row's gain gives when formula_draws() are its dice.
+int gain_amount(const Profession& p, Faces faces) { return formula_value(p.amount, faces) * p.multiplier; }
 
 struct Rolled {
     Character c;
@@ -139,7 +125,7 @@ TEST_P(ProfessionRow, PicksDrawsAndReadsAtItsEdges)
     {
         SCOPED_TRACE("d100 " + std::to_string(p.roll_min) + ", lowest dice, literacy roll at the threshold");
         const std::int16_t literacy_roll = std::min<std::int16_t>(threshold(), 100);
-        const Rolled r = roll_with(Script{{100, p.roll_min}} + gain_draws(p, Faces::lowest) +
+        const Rolled r = roll_with(Script{{100, p.roll_min}} + formula_draws(p.amount, Faces::lowest) +
                                    Script{{100, literacy_roll}, {100, 1}, {20, knowledge_die}} + employed);
         EXPECT_EQ(r.printed, p.name.view());
         expect_trade(r, p.roll_min);
@@ -153,7 +139,7 @@ TEST_P(ProfessionRow, PicksDrawsAndReadsAtItsEdges)
         const bool can_fail = threshold() < 100;
         const auto literacy_roll = static_cast<std::int16_t>(can_fail ? threshold() + 1 : 100);
         const Script literacy = can_fail ? Script{{100, literacy_roll}} : Script{{100, literacy_roll}, {100, 100}};
-        const Rolled r = roll_with(Script{{100, p.roll_max}} + gain_draws(p, Faces::highest) + literacy +
+        const Rolled r = roll_with(Script{{100, p.roll_max}} + formula_draws(p.amount, Faces::highest) + literacy +
                                    Script{{20, knowledge_die}} + employed);
         EXPECT_EQ(r.printed, p.name.view());
         expect_trade(r, p.roll_max);
@@ -173,7 +159,7 @@ TEST_P(ProfessionRow, UnemploymentHalvesTheGain)
     const Profession& p = row();
     for (const Faces faces : {Faces::lowest, Faces::highest}) {
         SCOPED_TRACE(faces == Faces::lowest ? "lowest dice" : "highest dice");
-        const Rolled r = roll_with(Script{{100, p.roll_min}} + gain_draws(p, faces) +
+        const Rolled r = roll_with(Script{{100, p.roll_min}} + formula_draws(p.amount, faces) +
                                    Script{{100, 1}, {100, 50}, {20, knowledge_die}, {100, unemployment_limit}});
         EXPECT_EQ(r.printed, std::string(p.name.view()) + " (työtön)");
         EXPECT_EQ(r.c.unemployment_roll, unemployment_limit);
