@@ -82,6 +82,8 @@ constexpr bool is_well_formed(const std::array<FixedText<Capacity>, N>& items)
 constexpr bool boats_are_well_formed(std::span<const FixedText<23>> boats)
 {
     for (const FixedText<23>& boat : boats) {
+        // empty() first: g++ cannot read the view of a text left out of the table
+        // at compile time.
         if (boat.empty() || boat.view().size() <= 2 || !boat.view().ends_with(", ")) return false;
     }
     return !boats.empty() && boats.size() < boat_die;

@@ -32,6 +32,8 @@ template <std::size_t N>
 constexpr bool groups_are_well_formed(const std::array<FixedText<31>, N>& groups)
 {
     for (const FixedText<31>& group : groups) {
+        // empty() first: g++ cannot read the view of a text left out of the table
+        // at compile time.
         if (group.empty() || group.view().size() <= 2 || !group.view().ends_with(" +")) return false;
     }
     return N > 0;
