@@ -8,37 +8,70 @@
 
 #include "core/rules/character.hpp"
 #include "core/rules/derived_values.hpp"
+#include "core/rules/modifier_tables.hpp"
 
 namespace hahmot {
 namespace {
 
 using Elements = std::array<std::int16_t, 4>;  // air, water, fire, earth
 
+Elements plus(const Elements& elements, int add)
+{
+    Elements sums;
+    for (std::size_t e = 0; e < elements.size(); ++e) sums[e] = static_cast<std::int16_t>(elements[e] + add);
+    return sums;
+}
+
+// Every intellect at the edges of an ÄLY band sets that band's modifier, and
+// it adds to each element with the magic ("Onn.") and the resistance ("Vast.").
+TEST(IntellectModifier, SetByTheBandAddedToEveryColumn)
+{
+    const Elements elements{100, 200, 300, 400};  // far from the floor of 1
+    for (const IntellectBand& band : intellect_bands) {
+        for (const std::int16_t intellect : {band.min, band.max}) {
+            SCOPED_TRACE(::testing::Message() << "intellect " << intellect);
+            Character c;
+            c.intellect = intellect;
+            c.air = elements[0];
+            c.water = elements[1];
+            c.fire = elements[2];
+            c.earth = elements[3];
+            c.magic = 10;
+            c.resistance = 20;
+
+            compute_element_columns(c);
+
+            EXPECT_EQ(c.intellect_mod, band.modifier);
+            EXPECT_EQ(c.success, plus(elements, 10 + band.modifier));
+            EXPECT_EQ(c.resist, plus(elements, 20 + band.modifier));
+        }
+    }
+}
+
 struct ElementCase {
     std::string name;
-    std::int16_t intellect;
-    std::int16_t modifier_before;
+    std::int16_t intellect;  // 0 or less: no band, the modifier stays
+    std::int16_t modifier;
     Elements elements;
     std::int16_t magic;
     std::int16_t resistance;
-    std::int16_t modifier;
     Elements success;
     Elements resist;
 };
 
 void PrintTo(const ElementCase& c, std::ostream* os) { *os << c.name; }
 
-// Each element gets its own value, so a swapped element or column shows.
+// An intellect of 0 or less matches no band and leaves the modifier that was
+// there, so these cases set it themselves. Each element gets its own value,
+// so a swapped element or column shows.
 const std::vector<ElementCase> element_cases{
     // Sums of -5, 1, 2 and 0 for "Onn." and -3, 3, 4, 2 for "Vast.": every sum
     // of 1 or less is shown as 1, and 2 stays 2.
-    {"ClampedToOne", 1, 0, {2, 8, 9, 7}, 1, 3, -8, {1, 1, 2, 1}, {1, 3, 4, 2}},
-    // No band for an intellect of 0 or less: the modifier already there stays.
-    {"IntellectZeroKeepsModifier", 0, 5, {1, 2, 3, 4}, 0, 10, 5, {6, 7, 8, 9}, {16, 17, 18, 19}},
-    {"NegativeIntellectKeepsModifier", -3, -1, {4, 6, 8, 10}, 1, 0, -1, {4, 6, 8, 10}, {3, 5, 7, 9}},
-    {"AllZeroRecord", 0, 0, {0, 0, 0, 0}, 0, 0, 0, {1, 1, 1, 1}, {1, 1, 1, 1}},
-    // No upper limit, and the jump of the high bands reaches the columns.
-    {"HighIntellect", 115, 0, {30, 20, 10, 40}, 12, 25, 50, {92, 82, 72, 102}, {105, 95, 85, 115}},
+    {"ClampedToOne", 0, -8, {2, 8, 9, 7}, 1, 3, {1, 1, 2, 1}, {1, 3, 4, 2}},
+    {"IntellectZeroKeepsModifier", 0, 5, {1, 2, 3, 4}, 0, 10, {6, 7, 8, 9}, {16, 17, 18, 19}},
+    {"NegativeIntellectKeepsModifier", -3, -1, {4, 6, 8, 10}, 1, 0, {4, 6, 8, 10}, {3, 5, 7, 9}},
+    {"AllZeroRecord", 0, 0, {0, 0, 0, 0}, 0, 0, {1, 1, 1, 1}, {1, 1, 1, 1}},
+    {"NoUpperLimit", 0, 50, {30, 20, 10, 40}, 12, 25, {92, 82, 72, 102}, {105, 95, 85, 115}},
 };
 
 class ElementColumns : public ::testing::TestWithParam<ElementCase> {};
@@ -48,7 +81,7 @@ TEST_P(ElementColumns, ModifierSuccessAndResist)
     const ElementCase& e = GetParam();
     Character c;
     c.intellect = e.intellect;
-    c.intellect_mod = e.modifier_before;
+    c.intellect_mod = e.modifier;
     c.air = e.elements[0];
     c.water = e.elements[1];
     c.fire = e.elements[2];

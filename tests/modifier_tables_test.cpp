@@ -1,9 +1,17 @@
+// The band tables of the VOIMA and ÄLY rows, checked from their own bands:
+// both edges of a band give that band, the key just below a band gives the
+// band before it, and a key outside the table gives nothing.
+
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
-#include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/rules/character.hpp"
@@ -12,229 +20,161 @@
 namespace hahmot {
 namespace {
 
-// "Minus5" for -5: test names must be ASCII letters, digits and underscores.
-std::string signed_name(int value) { return value < 0 ? "Minus" + std::to_string(-value) : std::to_string(value); }
+constexpr std::int16_t lowest = std::numeric_limits<std::int16_t>::min();
+constexpr std::int16_t highest = std::numeric_limits<std::int16_t>::max();
 
-struct DamageCase {
-    std::int16_t voima_total;
-    std::string text;
-};
-
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << "Voima" << signed_name(c.voima_total); }
-
-// Both bounds of every band, and totals outside 1 to 140 that have no text.
-const std::vector<DamageCase> damage_cases{
-    {-32768, ""},
-    {-1, ""},
-    {0, ""},
-    {1, "(-d6)"},
-    {2, "(-d4)"},
-    {3, "(-d3)"},
-    {4, "(-d3)"},
-    {5, "(-d2)"},
-    {6, "(+0)"},
-    {7, "(+0)"},
-    {8, "(+1)"},
-    {9, "(+d2)"},
-    {10, "(+d3)"},
-    {11, "(+d3)"},
-    {12, "(+d4)"},
-    {14, "(+d4)"},
-    {15, "(+d6)"},
-    {18, "(+d6)"},
-    {19, "(+d8)"},
-    {26, "(+d8)"},
-    {27, "(+d10)"},
-    {35, "(+d10)"},
-    {36, "(+d12)"},
-    {42, "(+d12)"},
-    {43, "(+d12+1)"},
-    {49, "(+d12+1)"},
-    {50, "(+d12+d2)"},
-    {57, "(+d12+d2)"},
-    {58, "(+d12+d4)"},
-    {65, "(+d12+d4)"},
-    {66, "(+d12+d6)"},
-    {72, "(+d12+d6)"},
-    {73, "(+3d8)"},
-    {80, "(+3d8)"},
-    {81, "(+2d12+1)"},
-    {87, "(+2d12+1)"},
-    {88, "(+2d12+d2)"},
-    {94, "(+2d12+d2)"},
-    {95, "(+2d12+d4)"},
-    {97, "(+2d12+d4)"},
-    {98, "(+2d12+d6)"},
-    {107, "(+2d12+d6)"},
-    {108, "(+2d12+d6+1)"},
-    {109, "(+2d12+d6+d2)"},
-    {110, "(+2d12+d6+d3)"},
-    {111, "(+2d12+d6+d3)"},
-    {112, "(+2d12+d6+d4)"},
-    {114, "(+2d12+d6+d4)"},
-    {115, "(+2d12+2d6)"},
-    {118, "(+2d12+2d6)"},
-    {119, "(+2d12+d8+d6)"},
-    {126, "(+2d12+d8+d6)"},
-    {127, "(+2d12+d10+d6)"},
-    {135, "(+2d12+d10+d6)"},
-    {136, "(+3d12+d6)"},
-    {140, "(+3d12+d6)"},
-    {141, ""},
-    {500, ""},
-    {32767, ""},
-};
-
-class DamageBonus : public ::testing::TestWithParam<DamageCase> {};
-
-TEST_P(DamageBonus, TextOfTheBandHoldingTheTotal)
+std::string band_name(std::size_t b, int min, int max)
 {
-    const DamageCase& c = GetParam();
-    EXPECT_EQ(damage_bonus_text(c.voima_total), c.text);
+    return "band " + std::to_string(b) + ": " + std::to_string(min) + " to " + std::to_string(max);
 }
 
-INSTANTIATE_TEST_SUITE_P(BandEdges, DamageBonus, ::testing::ValuesIn(damage_cases),
-                         ::testing::PrintToStringParamName());
+void expect_damage_text(std::int16_t voima, std::string_view text)
+{
+    EXPECT_EQ(damage_bonus_text(voima), text) << "at VOIMA total " << voima;
+}
 
-// The key is strength plus the strength that size adds, and the text stands
-// alone: no tab, space or line end of its own.
-TEST(DamageBonus, PrintsTheTextOfTheVoimaTotalOnly)
+TEST(DamageBonus, EachBandHoldsItsEdges)
+{
+    for (std::size_t b = 0; b < damage_bands.size(); ++b) {
+        const DamageBand& band = damage_bands[b];
+        SCOPED_TRACE(band_name(b, band.min, band.max));
+        expect_damage_text(band.min, band.text);
+        expect_damage_text(band.max, band.text);
+        if (b > 0) expect_damage_text(static_cast<std::int16_t>(band.min - 1), damage_bands[b - 1].text);
+    }
+}
+
+TEST(DamageBonus, NoTextOutsideTheTable)
+{
+    const auto below = static_cast<std::int16_t>(damage_bands.front().min - 1);
+    const auto above = static_cast<std::int16_t>(damage_bands.back().max + 1);
+    for (const std::int16_t voima : {lowest, std::int16_t{-1}, below, above, highest}) {
+        expect_damage_text(voima, "");
+    }
+}
+
+// No race reaches a VOIMA total below 3 or above 127, so the sweep's digests
+// pin none of these; they were checked against the game's table.
+TEST(DamageBonus, BandsNoRaceReaches)
+{
+    struct Fact {
+        std::int16_t voima;
+        std::string_view text;
+    };
+    const std::vector<Fact> facts{
+        {1, "(-d6)"}, {2, "(-d4)"}, {135, "(+2d12+d10+d6)"}, {136, "(+3d12+d6)"}, {140, "(+3d12+d6)"},
+    };
+    for (const Fact& f : facts) expect_damage_text(f.voima, f.text);
+}
+
+TEST(DamageBonus, KeyedByStrengthPlusSizeStrength)
 {
     struct Case {
         std::int16_t strength;
         std::int16_t size_strength;
-        std::string printed;
+        std::int16_t voima;
     };
-    const std::vector<Case> cases{
-        {50, 8, "(+d12+d4)"},
-        {8, 0, "(+1)"},
-        {0, 7, "(+0)"},
-        {142, -2, "(+3d12+d6)"},
-        {140, 1, ""},
-        {3, -3, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.strength << " + " << c.size_strength);
+    for (const Case& c : std::vector<Case>{{50, 8, 58}, {142, -2, 140}, {3, -3, 0}}) {
         Character character;
         character.strength = c.strength;
         character.size_strength = c.size_strength;
-        EXPECT_EQ(damage_bonus_text(voima_total(character)), c.printed);
+        EXPECT_EQ(voima_total(character), c.voima) << c.strength << " + " << c.size_strength;
     }
 }
 
-struct IntellectCase {
-    std::int16_t intellect;
-    std::optional<std::int16_t> modifier;
-    std::string text;
-};
-
-void PrintTo(const IntellectCase& c, std::ostream* os) { *os << "Intellect" << signed_name(c.intellect); }
-
-// Both bounds of every band, and intellects of 0 or less that match no band.
-const std::vector<IntellectCase> intellect_cases{
-    {-32768, std::nullopt, ""},
-    {-1, std::nullopt, ""},
-    {0, std::nullopt, ""},
-    {1, -8, "(-8%)"},
-    {2, -5, "(-5%)"},
-    {4, -5, "(-5%)"},
-    {5, -1, "(-1%)"},
-    {6, -1, "(-1%)"},
-    {7, 0, "(0%)"},
-    {9, 0, "(0%)"},
-    {10, 1, "(+1%)"},
-    {12, 1, "(+1%)"},
-    {13, 2, "(+2%)"},
-    {15, 2, "(+2%)"},
-    {16, 3, "(+3%)"},
-    {19, 3, "(+3%)"},
-    {20, 4, "(+4%)"},
-    {24, 4, "(+4%)"},
-    {25, 5, "(+5%)"},
-    {30, 5, "(+5%)"},
-    {31, 6, "(+6%)"},
-    {34, 6, "(+6%)"},
-    {35, 7, "(+7%)"},
-    {37, 7, "(+7%)"},
-    {38, 8, "(+8%)"},
-    {41, 8, "(+8%)"},
-    {42, 9, "(+9%)"},
-    {44, 9, "(+9%)"},
-    {45, 10, "(+10%)"},
-    {50, 10, "(+10%)"},
-    {51, 11, "(+11%)"},
-    {53, 11, "(+11%)"},
-    {54, 12, "(+12%)"},
-    {56, 12, "(+12%)"},
-    {57, 13, "(+13%)"},
-    {59, 13, "(+13%)"},
-    {60, 14, "(+14%)"},
-    {63, 14, "(+14%)"},
-    {64, 15, "(+15%)"},
-    {66, 15, "(+15%)"},
-    {67, 16, "(+16%)"},
-    {69, 16, "(+16%)"},
-    {70, 17, "(+17%)"},
-    {72, 17, "(+17%)"},
-    {73, 18, "(+18%)"},
-    {75, 18, "(+18%)"},
-    {76, 19, "(+19%)"},
-    {78, 19, "(+19%)"},
-    {79, 20, "(+20%)"},
-    {81, 20, "(+20%)"},
-    {82, 21, "(+21%)"},
-    {84, 21, "(+21%)"},
-    {85, 22, "(+22%)"},
-    {87, 22, "(+22%)"},
-    {88, 23, "(+23%)"},
-    {90, 23, "(+23%)"},
-    {91, 24, "(+24%)"},
-    {93, 24, "(+24%)"},
-    {94, 25, "(+25%)"},
-    {97, 25, "(+25%)"},
-    {98, 26, "(+26%)"},
-    {99, 26, "(+26%)"},
-    {100, 30, "(+30%)"},
-    {103, 30, "(+30%)"},
-    {104, 35, "(+35%)"},
-    {106, 35, "(+35%)"},
-    {107, 40, "(+40%)"},
-    {110, 40, "(+40%)"},
-    {111, 45, "(+45%)"},
-    {114, 45, "(+45%)"},
-    {115, 50, "(+50%)"},
-    {141, 50, "(+50%)"},
-    {500, 50, "(+50%)"},
-    {32767, 50, "(+50%)"},
-};
-
-class IntellectBand : public ::testing::TestWithParam<IntellectCase> {};
-
-// The modifier and the percent text come from the same band.
-TEST_P(IntellectBand, ModifierAndPercentText)
+// The modifier a percent text shows: "(+4%)" is 4, "(-8%)" is -8 and "(0%)"
+// is 0; none for a text of another shape, such as "(+0%)" or "+4%".
+std::optional<int> percent_shown(std::string_view text)
 {
-    const IntellectCase& c = GetParam();
-    EXPECT_EQ(intellect_modifier(c.intellect), c.modifier);
-    EXPECT_EQ(intellect_pct_text(c.intellect), c.text);
+    if (text.size() < 4 || text.front() != '(' || !text.ends_with("%)")) return std::nullopt;
+    std::string_view number = text.substr(1, text.size() - 3);
+    const bool plus = number.starts_with('+');
+    if (plus) number.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{} || end != number.data() + number.size() || plus != (value > 0)) return std::nullopt;
+    return value;
 }
 
-INSTANTIATE_TEST_SUITE_P(BandEdges, IntellectBand, ::testing::ValuesIn(intellect_cases),
-                         ::testing::PrintToStringParamName());
-
-TEST(IntellectPercent, PrintsTheTextOfTheIntellectOnly)
+// The modifier and the percent text of an intellect both come from the band.
+void expect_intellect_band(std::int16_t intellect, const IntellectBand& band)
 {
-    struct Case {
-        std::int16_t intellect;
-        std::string printed;
-    };
-    const std::vector<Case> cases{{99, "(+26%)"}, {9, "(0%)"}, {0, ""}, {-4, ""}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.intellect);
-        Character character;
-        character.intellect = c.intellect;
-        EXPECT_EQ(intellect_pct_text(character.intellect), c.printed);
+    EXPECT_EQ(intellect_modifier(intellect), band.modifier) << "at intellect " << intellect;
+    const std::string text = intellect_pct_text(intellect);
+    EXPECT_EQ(percent_shown(text), band.modifier) << "at intellect " << intellect << ", text " << text;
+}
+
+TEST(IntellectBands, EachBandHoldsItsEdges)
+{
+    for (std::size_t b = 0; b < intellect_bands.size(); ++b) {
+        const IntellectBand& band = intellect_bands[b];
+        SCOPED_TRACE(band_name(b, band.min, band.max));
+        expect_intellect_band(band.min, band);
+        expect_intellect_band(band.max, band);
+        if (b > 0) expect_intellect_band(static_cast<std::int16_t>(band.min - 1), intellect_bands[b - 1]);
     }
 }
+
+TEST(IntellectBands, NothingBelowTheTable)
+{
+    const auto below = static_cast<std::int16_t>(intellect_bands.front().min - 1);
+    for (const std::int16_t intellect : {lowest, std::int16_t{-1}, below}) {
+        EXPECT_EQ(intellect_modifier(intellect), std::nullopt) << "at intellect " << intellect;
+        EXPECT_EQ(intellect_pct_text(intellect), "") << "at intellect " << intellect;
+    }
+}
+
+TEST(IntellectBands, PercentTextShape)
+{
+    EXPECT_EQ(percent_shown("(+4%)"), 4);
+    EXPECT_EQ(percent_shown("(-8%)"), -8);
+    EXPECT_EQ(percent_shown("(0%)"), 0);
+    for (const std::string_view wrong : {"(+0%)", "(4%)", "+4%", "(+4)", "(+4%) ", "(%)", ""}) {
+        EXPECT_EQ(percent_shown(wrong), std::nullopt) << '"' << wrong << '"';
+    }
+}
+
+// The compile-time checks that guard both tables must reject each kind of
+// broken table, or a typo in a band would build silently.
+constexpr std::array<IntellectBand, 2> sound_intellect{{{1, 9, 0}, {10, no_upper_bound, 1}}};
+constexpr std::array<IntellectBand, 2> intellect_gap{{{1, 9, 0}, {11, no_upper_bound, 1}}};
+constexpr std::array<IntellectBand, 2> intellect_overlap{{{1, 9, 0}, {9, no_upper_bound, 1}}};
+constexpr std::array<IntellectBand, 2> intellect_from_zero{{{0, 9, 0}, {10, no_upper_bound, 1}}};
+constexpr std::array<IntellectBand, 2> intellect_closed_above{{{1, 9, 0}, {10, 500, 1}}};
+constexpr std::array<IntellectBand, 3> intellect_reversed{{{1, 9, 0}, {10, 9, 1}, {10, no_upper_bound, 2}}};
+constexpr std::array<IntellectBand, 2> modifier_flat{{{1, 9, 0}, {10, no_upper_bound, 0}}};
+constexpr std::array<IntellectBand, 2> modifier_falling{{{1, 9, 1}, {10, no_upper_bound, 0}}};
+
+static_assert(is_well_formed(sound_intellect));
+static_assert(!is_well_formed(std::span<const IntellectBand>{}));
+static_assert(!is_well_formed(intellect_gap));
+static_assert(!is_well_formed(intellect_overlap));
+static_assert(!is_well_formed(intellect_from_zero));
+static_assert(!is_well_formed(intellect_closed_above));
+static_assert(!is_well_formed(intellect_reversed));
+static_assert(!is_well_formed(modifier_flat));
+static_assert(!is_well_formed(modifier_falling));
+
+constexpr std::array<DamageBand, 2> sound_damage{{{1, 70, "(+0)"}, {71, 140, "(+d6)"}}};
+constexpr std::array<DamageBand, 2> damage_gap{{{1, 70, "(+0)"}, {72, 140, "(+d6)"}}};
+constexpr std::array<DamageBand, 2> damage_overlap{{{1, 70, "(+0)"}, {70, 140, "(+d6)"}}};
+constexpr std::array<DamageBand, 2> damage_short{{{1, 70, "(+0)"}, {71, 139, "(+d6)"}}};
+constexpr std::array<DamageBand, 2> damage_long{{{1, 70, "(+0)"}, {71, 141, "(+d6)"}}};
+constexpr std::array<DamageBand, 2> damage_from_two{{{2, 70, "(+0)"}, {71, 140, "(+d6)"}}};
+constexpr std::array<DamageBand, 2> damage_padded{{{1, 70, " (+0)"}, {71, 140, "(+d6)"}}};
+constexpr std::array<DamageBand, 2> damage_unclosed{{{1, 70, "(+0"}, {71, 140, "(+d6)"}}};
+constexpr std::array<DamageBand, 2> damage_empty{{{1, 70, ""}, {71, 140, "(+d6)"}}};
+
+static_assert(is_well_formed(sound_damage));
+static_assert(!is_well_formed(std::span<const DamageBand>{}));
+static_assert(!is_well_formed(damage_gap));
+static_assert(!is_well_formed(damage_overlap));
+static_assert(!is_well_formed(damage_short));
+static_assert(!is_well_formed(damage_long));
+static_assert(!is_well_formed(damage_from_two));
+static_assert(!is_well_formed(damage_padded));
+static_assert(!is_well_formed(damage_unclosed));
+static_assert(!is_well_formed(damage_empty));
 
 }  // namespace
 }  // namespace hahmot

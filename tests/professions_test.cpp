@@ -1,18 +1,27 @@
+// The former life, checked from the profession table's own rows: the roll
+// that picks each row, the dice its gain draws, the literacy and knowledge
+// its bases give and what unemployment halves.
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/rules/character.hpp"
+#include "core/rules/dice_formula.hpp"
 #include "core/rules/professions.hpp"
 #include "tests/scripted_dice.hpp"
 
 namespace hahmot {
 namespace {
 
+using testing::Faces;
+using testing::formula_draws;
+using testing::formula_value;
 using testing::ScriptedDice;
 using Script = std::vector<ScriptedDice::Draw>;
 
@@ -22,17 +31,64 @@ Script operator+(Script a, const Script& b)
     return a;
 }
 
+TEST(Profession, EveryRollPicksTheRowThatHoldsIt)
+{
+    for (std::int16_t roll = 1; roll <= 100; ++roll) {
+        const Profession& p = profession_for(roll);
+        EXPECT_TRUE(p.roll_min <= roll && roll <= p.roll_max)
+            << "d100 " << roll << " picks " << p.name.view() << " of " << p.roll_min << " to " << p.roll_max;
+    }
+}
+
+// What a row adds to the ZOX, NOX and food figures.
+struct Gains {
+    int zox_bonus = 0;
+    int nox_bonus = 0;
+    int food_days = 0;
+
+    bool operator==(const Gains&) const = default;
+};
+
+void PrintTo(const Gains& g, std::ostream* os)
+{
+    *os << "ZOX " << g.zox_bonus << ", NOX " << g.nox_bonus << ", food " << g.food_days;
+}
+
+Gains gains_of(const Character& c) { return {c.zox_bonus, c.nox_bonus, c.food_days}; }
+
+Gains gain_of(const Profession& p, int amount)
+{
+    Gains g;
+    switch (p.gain) {
+    case Gain::zox_bonus: g.zox_bonus = amount; break;
+    case Gain::nox_bonus: g.nox_bonus = amount; break;
+    case Gain::food_days: g.food_days = amount; break;
+    case Gain::none: break;
+    }
+    return g;
+}
+
+// What a row's gain gives when formula_draws() are its dice.
+int gain_amount(const Profession& p, Faces faces) { return formula_value(p.amount, faces) * p.multiplier; }
+
 struct Rolled {
     Character c;
     std::string printed;
 };
 
-// Roll the former life of a fresh character with the given intellect; the
-// script must be used up exactly.
-Rolled roll_with(std::int16_t intellect, const Script& script, Character c = {})
+// A third of 14 is 4, the remainder dropped; it adds to literacy and knowledge.
+constexpr std::int16_t intellect = 14;
+constexpr std::int16_t third_of_intellect = 4;
+constexpr std::int16_t knowledge_die = 7;
+
+// Roll the former life of a character with the intellect above, whose ZOX
+// addition holds a stale value the routine must clear; the script must be
+// used up exactly.
+Rolled roll_with(const Script& script)
 {
-    Rolled rolled{c, {}};
+    Rolled rolled;
     rolled.c.intellect = intellect;
+    rolled.c.zox_bonus = 999;
     ScriptedDice dice(script);
     const ProfessionOutcome trade = roll_profession(rolled.c, dice);
     EXPECT_EQ(dice.remaining(), 0u) << "the routine drew fewer dice than scripted";
@@ -40,193 +96,138 @@ Rolled roll_with(std::int16_t intellect, const Script& script, Character c = {})
     return rolled;
 }
 
-struct ProfessionCase {
-    std::int16_t roll;
-    std::string name;
-    std::int16_t literacy_base;
-    std::int16_t knowledge_illiterate;
-    std::int16_t knowledge_literate;
-    Script trade_dice;  // what the row draws for its ZOX, NOX or food
-    std::int16_t zox_bonus;
-    std::int16_t nox_bonus;
-    std::int32_t food_days;
-    std::int16_t equipment_key;
-};
+class ProfessionRow : public ::testing::TestWithParam<std::size_t> {
+protected:
+    const Profession& row() const { return profession_table[GetParam()]; }
+    std::int16_t threshold() const { return static_cast<std::int16_t>(third_of_intellect + row().literacy_base); }
 
-void PrintTo(const ProfessionCase& c, std::ostream* os) { *os << "Roll" << c.roll; }
-
-// Both ends of every range of rolls, so each row is met at least once.
-const std::vector<ProfessionCase> profession_cases{
-    {1, "maatyöläinen", 6, 5, 25, {{20, 1}}, 0, 0, 1, 0},
-    {39, "maatyöläinen", 6, 5, 25, {{20, 20}}, 0, 0, 20, 0},
-    {40, "tyhjäntoimittaja", 5, 3, 30, {{20, 17}}, 0, 17, 0, 1},
-    {50, "tyhjäntoimittaja", 5, 3, 30, {{20, 1}}, 0, 1, 0, 1},
-    {51, "sekatyömies", 10, 10, 35, {{20, 5}, {20, 11}, {20, 20}}, 36, 0, 0, 0},
-    {60, "sekatyömies", 10, 10, 35, {{20, 1}, {20, 1}, {20, 1}}, 3, 0, 0, 0},
-    {61, "porvarilla töissä", 25, 10, 30, {{100, 100}}, 120, 0, 0, 2},
-    {69, "porvarilla töissä", 25, 10, 30, {{100, 1}}, 21, 0, 0, 2},
-    {70, "kaivostyöläinen", 8, 3, 25, {{20, 1}, {20, 2}, {20, 3}, {20, 4}}, 10, 0, 0, 3},
-    {74, "kaivostyöläinen", 8, 3, 25, {{20, 20}, {20, 20}, {20, 20}, {20, 20}}, 80, 0, 0, 3},
-    {75, "varas", 6, 5, 30, {}, 25, 0, 0, 4},
-    {76, "varas", 6, 5, 30, {}, 25, 0, 0, 4},
-    {77, "seppä", 10, 10, 30, {}, 0, 0, 0, 5},
-    {79, "seppä", 10, 10, 30, {}, 0, 0, 0, 5},
-    {80, "sotilas", 15, 10, 25, {}, 0, 0, 0, 6},
-    {84, "sotilas", 15, 10, 25, {}, 0, 0, 0, 6},
-    {85, "vaatturi", 10, 1, 25, {}, 50, 0, 0, 7},
-    {86, "vaatturi", 10, 1, 25, {}, 50, 0, 0, 7},
-    {87, "porvari", 50, 20, 40, {{4, 1}}, 100, 0, 0, 0},
-    {89, "porvari", 50, 20, 40, {{4, 4}}, 400, 0, 0, 0},
-    {90, "kirjuri", 100, 40, 40, {}, 200, 0, 0, 8},
-    {91, "kalastaja", 6, 5, 25, {{10, 10}}, 0, 0, 10, 9},
-    {92, "metsästäjä/keräilijä", 8, 5, 30, {}, 0, 0, 10, 10},
-    {93, "parantaja", 50, 15, 30, {}, 0, 0, 0, 11},
-    {94, "teurastaja tms.", 6, 3, 25, {}, 20, 0, 0, 12},
-    {95, "taiteilija", 30, 5, 30, {}, 100, 0, 0, 13},
-    {96, "upseeri", 40, 15, 35, {}, 250, 0, 0, 14},
-    {97, "poliitikko", 60, 15, 40, {}, 300, 0, 0, 0},
-    {98, "portsari", 6, 5, 25, {}, 100, 0, 0, 0},
-    {99, "baarimikko", 10, 8, 32, {}, 150, 0, 0, 0},
-    {100, "jäljittäjä", 12, 7, 30, {}, 50, 0, 0, 0},
-};
-
-class ProfessionRow : public ::testing::TestWithParam<ProfessionCase> {};
-
-constexpr std::int16_t intellect = 30;  // a third of it, 10, adds to literacy and knowledge
-constexpr std::int16_t knowledge_die = 7;
-const Script employed{{100, 31}};
-
-void expect_trade(const ProfessionCase& p, const Rolled& r)
-{
-    EXPECT_EQ(r.printed, p.name);
-    EXPECT_EQ(r.c.profession_roll, p.roll);
-    EXPECT_EQ(r.c.literacy_threshold, intellect / 3 + p.literacy_base);
-    EXPECT_EQ(r.c.knowledge_base_illiterate, p.knowledge_illiterate);
-    EXPECT_EQ(r.c.knowledge_base_literate, p.knowledge_literate);
-    EXPECT_EQ(r.c.zox_bonus, p.zox_bonus);
-    EXPECT_EQ(r.c.nox_bonus, p.nox_bonus);
-    EXPECT_EQ(r.c.food_days, p.food_days);
-    EXPECT_EQ(r.c.equipment_key, p.equipment_key);
-    EXPECT_EQ(r.c.knowledge_roll, knowledge_die);
-    EXPECT_EQ(r.c.unemployment_roll, 31);
-}
-
-// A literacy roll equal to the threshold passes and draws the literacy d100,
-// and even the lowest literacy of 1 counts as reading; one above it fails and
-// draws nothing more.
-TEST_P(ProfessionRow, NameDrawsAndLiteracyAtThreshold)
-{
-    const ProfessionCase& p = GetParam();
-    const Script profession = Script{{100, p.roll}} + p.trade_dice;
-    const std::int16_t threshold = intellect / 3 + p.literacy_base;
+    // The row's name, bases and key, and the trade's draws as scripted.
+    void expect_trade(const Rolled& r, std::int16_t roll) const
     {
-        SCOPED_TRACE("literacy roll at the threshold");
-        const std::int16_t literacy_roll = std::min<std::int16_t>(threshold, 100);
-        const Rolled r =
-            roll_with(intellect, profession + Script{{100, literacy_roll}, {100, 1}, {20, knowledge_die}} + employed);
-        expect_trade(p, r);
+        EXPECT_EQ(r.c.profession_roll, roll);
+        EXPECT_EQ(r.c.literacy_threshold, threshold());
+        EXPECT_EQ(r.c.knowledge_base_illiterate, row().knowledge_base_illiterate);
+        EXPECT_EQ(r.c.knowledge_base_literate, row().knowledge_base_literate);
+        EXPECT_EQ(r.c.equipment_key, row().equipment_key);
+        EXPECT_EQ(r.c.knowledge_roll, knowledge_die);
+    }
+};
+
+// Both ends of the row's range pick it, its gain drawn with its dice lowest at
+// one end and highest at the other. A literacy roll equal to the threshold
+// passes and draws the literacy d100, and even the lowest literacy of 1 counts
+// as reading; one above it fails and draws nothing more. A threshold of 100 or
+// more passes every roll.
+TEST_P(ProfessionRow, PicksDrawsAndReadsAtItsEdges)
+{
+    const Profession& p = row();
+    const Script employed{{100, unemployment_limit + 1}};
+    {
+        SCOPED_TRACE("d100 " + std::to_string(p.roll_min) + ", lowest dice, literacy roll at the threshold");
+        const std::int16_t literacy_roll = std::min<std::int16_t>(threshold(), 100);
+        const Rolled r = roll_with(Script{{100, p.roll_min}} + formula_draws(p.amount, Faces::lowest) +
+                                   Script{{100, literacy_roll}, {100, 1}, {20, knowledge_die}} + employed);
+        EXPECT_EQ(r.printed, p.name.view());
+        expect_trade(r, p.roll_min);
+        EXPECT_EQ(gains_of(r.c), gain_of(p, gain_amount(p, Faces::lowest)));
         EXPECT_EQ(r.c.literacy_roll, literacy_roll);
         EXPECT_EQ(r.c.literacy_pct, 1);
-        EXPECT_EQ(r.c.knowledge_pct, intellect / 3 + p.knowledge_literate + knowledge_die);
+        EXPECT_EQ(r.c.knowledge_pct, third_of_intellect + p.knowledge_base_literate + knowledge_die);
     }
-    if (threshold < 100) {
-        SCOPED_TRACE("literacy roll one above the threshold");
-        const std::int16_t literacy_roll = threshold + 1;
-        const Rolled r = roll_with(intellect, profession + Script{{100, literacy_roll}, {20, knowledge_die}} + employed);
-        expect_trade(p, r);
-        EXPECT_EQ(r.c.literacy_pct, 0);
-        EXPECT_EQ(r.c.knowledge_pct, intellect / 3 + p.knowledge_illiterate + knowledge_die);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(RangeEdges, ProfessionRow, ::testing::ValuesIn(profession_cases),
-                         ::testing::PrintToStringParamName());
-
-TEST(Profession, EveryRollHasExactlyOneRow)
-{
-    for (std::int16_t roll = 1; roll <= 100; ++roll) {
-        SCOPED_TRACE(roll);
-        const auto holds = [roll](const Profession& p) { return p.roll_min <= roll && roll <= p.roll_max; };
-        EXPECT_EQ(std::count_if(professions().begin(), professions().end(), holds), 1);
-        EXPECT_TRUE(holds(profession_for(roll)));
+    {
+        SCOPED_TRACE("d100 " + std::to_string(p.roll_max) + ", highest dice, literacy roll above the threshold");
+        const bool can_fail = threshold() < 100;
+        const auto literacy_roll = static_cast<std::int16_t>(can_fail ? threshold() + 1 : 100);
+        const Script literacy = can_fail ? Script{{100, literacy_roll}} : Script{{100, literacy_roll}, {100, 100}};
+        const Rolled r = roll_with(Script{{100, p.roll_max}} + formula_draws(p.amount, Faces::highest) + literacy +
+                                   Script{{20, knowledge_die}} + employed);
+        EXPECT_EQ(r.printed, p.name.view());
+        expect_trade(r, p.roll_max);
+        EXPECT_EQ(gains_of(r.c), gain_of(p, gain_amount(p, Faces::highest)));
+        EXPECT_EQ(r.c.literacy_pct, can_fail ? 0 : 100);
+        const std::int16_t base = can_fail ? p.knowledge_base_illiterate : p.knowledge_base_literate;
+        EXPECT_EQ(r.c.knowledge_pct, third_of_intellect + base + knowledge_die);
     }
 }
 
-// With an intellect of 0 the threshold is exactly 100, and a literacy roll of
-// 100 still passes.
-TEST(Profession, KirjuriAlwaysReads)
+// Out of work at the limit or less: food, ZOX and NOX additions halve,
+// dropping the remainder, and " (työtön)" follows the name at once. One above
+// the limit was checked with the row's edges. A literacy roll of 1 is within
+// every threshold here, so the character reads.
+TEST_P(ProfessionRow, UnemploymentHalvesTheGain)
 {
-    const Rolled r = roll_with(0, {{100, 90}, {100, 100}, {100, 64}, {20, 3}, {100, 31}});
-    EXPECT_EQ(r.c.literacy_threshold, 100);
-    EXPECT_EQ(r.c.literacy_pct, 64);
-    EXPECT_EQ(r.c.knowledge_pct, 43);
+    const Profession& p = row();
+    for (const Faces faces : {Faces::lowest, Faces::highest}) {
+        SCOPED_TRACE(faces == Faces::lowest ? "lowest dice" : "highest dice");
+        const Rolled r = roll_with(Script{{100, p.roll_min}} + formula_draws(p.amount, faces) +
+                                   Script{{100, 1}, {100, 50}, {20, knowledge_die}, {100, unemployment_limit}});
+        EXPECT_EQ(r.printed, std::string(p.name.view()) + " (työtön)");
+        EXPECT_EQ(r.c.unemployment_roll, unemployment_limit);
+        EXPECT_EQ(gains_of(r.c), gain_of(p, gain_amount(p, faces) / 2));
+    }
 }
 
-// A third of 14 is 4, so the threshold is 4 + 6 = 10.
-TEST(Profession, KalastajaWithIntellect14)
-{
-    const Rolled illiterate = roll_with(14, {{100, 91}, {10, 6}, {100, 11}, {20, 9}, {100, 31}});
-    EXPECT_EQ(illiterate.c.literacy_threshold, 10);
-    EXPECT_EQ(illiterate.c.literacy_pct, 0);
-    EXPECT_EQ(illiterate.c.knowledge_pct, 4 + 5 + 9);
-    EXPECT_EQ(illiterate.c.food_days, 6);
+INSTANTIATE_TEST_SUITE_P(Rows, ProfessionRow, ::testing::Range<std::size_t>(0, profession_table.size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             const Profession& p = profession_table[info.param];
+                             return "Rolls" + std::to_string(p.roll_min) + "To" + std::to_string(p.roll_max);
+                         });
 
-    const Rolled literate = roll_with(14, {{100, 91}, {10, 6}, {100, 10}, {100, 55}, {20, 9}, {100, 31}});
-    EXPECT_EQ(literate.c.literacy_pct, 55);
-    EXPECT_EQ(literate.c.knowledge_pct, 4 + 25 + 9);
+// The compile-time check that guards the table must reject each kind of
+// broken table, or a typo in a row would build silently.
+constexpr Profession sample_row(std::int16_t min, std::int16_t max)
+{
+    return {min, max, "ammatti", 6, 5, 25, Gain::none, Formula{}, 1, 0};
 }
 
-// The routine starts the ZOX addition from 0 itself, even for a row that adds none.
-TEST(Profession, ClearsZoxBonusFirst)
+// Sound rows of 1 to 50 and of 51 to 100, the second one changed.
+constexpr std::array<Profession, 2> second_row(auto change)
 {
-    Character before;
-    before.zox_bonus = 999;
-    const Rolled r = roll_with(30, {{100, 77}, {100, 100}, {20, 1}, {100, 31}}, before);
-    EXPECT_EQ(r.c.zox_bonus, 0);
+    std::array<Profession, 2> rows{sample_row(1, 50), sample_row(51, 100)};
+    change(rows[1]);
+    return rows;
 }
 
-struct UnemploymentCase {
-    std::string name;
-    Script trade;  // the profession d100 and the row's dice
-    std::int16_t unemployment_roll;
-    std::string printed;
-    std::int16_t zox_bonus;
-    std::int16_t nox_bonus;
-    std::int32_t food_days;
-};
+constexpr auto sound = second_row([](Profession& p) {
+    p.gain = Gain::zox_bonus;
+    p.amount = dice("d100+20");
+});
+constexpr std::array<Profession, 2> gap{{sample_row(1, 50), sample_row(52, 100)}};
+constexpr std::array<Profession, 2> overlap{{sample_row(1, 50), sample_row(50, 100)}};
+constexpr std::array<Profession, 2> from_two{{sample_row(2, 50), sample_row(51, 100)}};
+constexpr std::array<Profession, 2> short_of_100{{sample_row(1, 50), sample_row(51, 99)}};
+constexpr std::array<Profession, 2> past_100{{sample_row(1, 50), sample_row(51, 101)}};
+constexpr std::array<Profession, 3> reversed{{sample_row(1, 50), sample_row(51, 50), sample_row(51, 100)}};
+constexpr auto gain_of_nothing = second_row([](Profession& p) { p.gain = Gain::zox_bonus; });
+constexpr auto dice_for_no_gain = second_row([](Profession& p) { p.amount = dice("d20"); });
+constexpr auto two_kinds_of_dice = second_row([](Profession& p) {
+    p.gain = Gain::zox_bonus;
+    p.amount = dice("d20+d4");
+});
+constexpr auto no_multiplier = second_row([](Profession& p) { p.multiplier = 0; });
+constexpr auto negative_literacy = second_row([](Profession& p) { p.literacy_base = -1; });
+constexpr auto negative_illiterate = second_row([](Profession& p) { p.knowledge_base_illiterate = -1; });
+constexpr auto negative_literate = second_row([](Profession& p) { p.knowledge_base_literate = -1; });
+constexpr auto negative_key = second_row([](Profession& p) { p.equipment_key = -1; });
+constexpr auto nameless = second_row([](Profession& p) { p.name = ""; });
 
-void PrintTo(const UnemploymentCase& c, std::ostream* os) { *os << c.name; }
-
-// Out of work at 30 or less: food, ZOX and NOX additions halve, rounding down,
-// and " (työtön)" follows the name at once.
-const std::vector<UnemploymentCase> unemployment_cases{
-    {"PorvariAt30", {{100, 87}, {4, 3}}, 30, "porvari (työtön)", 150, 0, 0},
-    {"PorvariAt31", {{100, 87}, {4, 3}}, 31, "porvari", 300, 0, 0},
-    {"MaatyolainenOneDayOfFood", {{100, 1}, {20, 1}}, 30, "maatyöläinen (työtön)", 0, 0, 0},
-    {"MaatyolainenAt31", {{100, 39}, {20, 1}}, 31, "maatyöläinen", 0, 0, 1},
-    {"Varas", {{100, 75}}, 1, "varas (työtön)", 12, 0, 0},
-    {"TyhjantoimittajaNox", {{100, 40}, {20, 17}}, 30, "tyhjäntoimittaja (työtön)", 0, 8, 0},
-    {"KalastajaFood", {{100, 91}, {10, 7}}, 2, "kalastaja (työtön)", 0, 0, 3},
-    {"SekatyomiesOddZox", {{100, 51}, {20, 20}, {20, 20}, {20, 19}}, 30, "sekatyömies (työtön)", 29, 0, 0},
-    {"PorvarillaToissaAt100", {{100, 61}, {100, 100}}, 100, "porvarilla töissä", 120, 0, 0},
-};
-
-class Unemployment : public ::testing::TestWithParam<UnemploymentCase> {};
-
-TEST_P(Unemployment, HalvesWhatTheTradeBrings)
-{
-    const UnemploymentCase& u = GetParam();
-    // Intellect 30 and a literacy roll of 100: no row here can read.
-    const Rolled r = roll_with(30, u.trade + Script{{100, 100}, {20, 1}, {100, u.unemployment_roll}});
-    EXPECT_EQ(r.printed, u.printed);
-    EXPECT_EQ(r.c.unemployment_roll, u.unemployment_roll);
-    EXPECT_EQ(r.c.zox_bonus, u.zox_bonus);
-    EXPECT_EQ(r.c.nox_bonus, u.nox_bonus);
-    EXPECT_EQ(r.c.food_days, u.food_days);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Unemployment, ::testing::ValuesIn(unemployment_cases),
-                         [](const ::testing::TestParamInfo<UnemploymentCase>& info) { return info.param.name; });
+static_assert(is_well_formed(sound));
+static_assert(!is_well_formed(std::span<const Profession>{}));
+static_assert(!is_well_formed(gap));
+static_assert(!is_well_formed(overlap));
+static_assert(!is_well_formed(from_two));
+static_assert(!is_well_formed(short_of_100));
+static_assert(!is_well_formed(past_100));
+static_assert(!is_well_formed(reversed));
+static_assert(!is_well_formed(gain_of_nothing));
+static_assert(!is_well_formed(dice_for_no_gain));
+static_assert(!is_well_formed(two_kinds_of_dice));
+static_assert(!is_well_formed(no_multiplier));
+static_assert(!is_well_formed(negative_literacy));
+static_assert(!is_well_formed(negative_illiterate));
+static_assert(!is_well_formed(negative_literate));
+static_assert(!is_well_formed(negative_key));
+static_assert(!is_well_formed(nameless));
 
 }  // namespace
 }  // namespace hahmot

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rules/dice.hpp"
+#include "core/rules/dice_formula.hpp"
 
 namespace hahmot::testing {
 
@@ -49,5 +50,27 @@ private:
     std::deque<Draw> script_;
     int drawn_ = 0;
 };
+
+/// Which face every die of a formula shows.
+enum class Faces { lowest, highest };
+
+/// The draws of a formula's dice, each term's one after another, all
+/// showing their lowest or all their highest face.
+inline std::vector<ScriptedDice::Draw> formula_draws(const Formula& formula, Faces faces)
+{
+    std::vector<ScriptedDice::Draw> draws;
+    for (std::size_t t = 0; t < formula.term_count; ++t) {
+        const DiceTerm& term = formula.terms[t];
+        const std::int16_t shown = faces == Faces::lowest ? std::int16_t{1} : term.faces;
+        for (int i = 0; i < term.count; ++i) draws.push_back({term.faces, shown});
+    }
+    return draws;
+}
+
+/// What a formula gives when formula_draws() are its dice.
+inline int formula_value(const Formula& formula, Faces faces)
+{
+    return faces == Faces::lowest ? formula.min() : formula.max();
+}
 
 }  // namespace hahmot::testing

@@ -1,57 +1,76 @@
+// The old weapon skill, checked from the table of weapon groups: a skill
+// roll at the limit or below draws the group and then the bonus; above it
+// nothing more is drawn.
+
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/rules/fixed_text.hpp"
 #include "core/rules/weapon_skills.hpp"
 #include "tests/scripted_dice.hpp"
 
 namespace hahmot {
 namespace {
 
+using testing::Faces;
+using testing::formula_draws;
+using testing::formula_value;
 using testing::ScriptedDice;
 using Script = std::vector<ScriptedDice::Draw>;
 
-struct SkillCase {
-    std::string name;
-    Script draws;
-    std::string printed;
-};
-
-void PrintTo(const SkillCase& c, std::ostream* os) { *os << c.name; }
-
-// A skill roll of 50 or less draws the group d10 and then the bonus d8, and
-// the bonus is the d8 plus one: 2 to 9. Either way the text ends the sheet's
-// last line with exactly one line end.
-const std::vector<SkillCase> skill_cases{
-    {"Roll50Group1", {{100, 50}, {10, 1}, {8, 4}}, "Miekat +5 %"},
-    {"Roll1Group2", {{100, 1}, {10, 2}, {8, 1}}, "Sapelit/pistomiekka +2 %"},
-    {"Group3", {{100, 20}, {10, 3}, {8, 8}}, "Kirveet +9 %"},
-    {"Group4", {{100, 20}, {10, 4}, {8, 1}}, "Nuijat +2 %"},
-    {"Group5", {{100, 20}, {10, 5}, {8, 8}}, "Keihäät/peitset +9 %"},
-    {"Group6", {{100, 20}, {10, 6}, {8, 2}}, "Viikatteet +3 %"},
-    {"Group7", {{100, 20}, {10, 7}, {8, 3}}, "Luontaiset aseet +4 %"},
-    {"Group8", {{100, 20}, {10, 8}, {8, 5}}, "Jouset/linko +6 %"},
-    {"Group9", {{100, 20}, {10, 9}, {8, 6}}, "Tikat/heittotähdet +7 %"},
-    {"Group10", {{100, 20}, {10, 10}, {8, 7}}, "Kilvet +8 %"},
-    // Without a skill only the d100 is drawn.
-    {"Roll51", {{100, 51}}, "Ei vanhoja asetaitoja"},
-    {"Roll100", {{100, 100}}, "Ei vanhoja asetaitoja"},
-};
-
-class WeaponSkill : public ::testing::TestWithParam<SkillCase> {};
-
-TEST_P(WeaponSkill, DrawsAndPrints)
+std::string skill_of(const Script& script)
 {
-    const SkillCase& s = GetParam();
-    ScriptedDice dice(s.draws);
-    EXPECT_EQ(roll_weapon_skill(dice), s.printed);
-    EXPECT_EQ(dice.remaining(), 0u);
+    ScriptedDice dice(script);
+    std::string text = roll_weapon_skill(dice);
+    EXPECT_EQ(dice.remaining(), 0u) << "the routine drew fewer dice than scripted";
+    return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WeaponSkill, ::testing::ValuesIn(skill_cases),
-                         [](const ::testing::TestParamInfo<SkillCase>& info) { return info.param.name; });
+// Each face of the group die names its group, the bonus in percent follows
+// it, from the lowest the bonus can be to the highest, at both ends of the
+// skill rolls that bring one. No line end of its own.
+TEST(WeaponSkill, EachGroupWithItsBonus)
+{
+    for (const std::int16_t skill_roll : {std::int16_t{1}, skill_limit}) {
+        for (std::int16_t face = 1; face <= weapon_group_die; ++face) {
+            for (const Faces faces : {Faces::lowest, Faces::highest}) {
+                Script script{{100, skill_roll}, {weapon_group_die, face}};
+                const Script bonus = formula_draws(skill_bonus, faces);
+                script.insert(script.end(), bonus.begin(), bonus.end());
+                const std::string group(weapon_groups[static_cast<std::size_t>(face) - 1]);
+                const std::string expected = group + std::to_string(formula_value(skill_bonus, faces)) + " %";
+                EXPECT_EQ(skill_of(script), expected) << "skill roll " << skill_roll << ", group " << face;
+            }
+        }
+    }
+}
+
+// Above the limit only the d100 is drawn.
+TEST(WeaponSkill, NoneAboveTheLimit)
+{
+    for (const std::int16_t skill_roll : {static_cast<std::int16_t>(skill_limit + 1), std::int16_t{100}}) {
+        EXPECT_EQ(skill_of({{100, skill_roll}}), "Ei vanhoja asetaitoja") << "skill roll " << skill_roll;
+    }
+}
+
+// The compile-time check that guards the groups must reject each kind of
+// broken table, or a typo would build silently.
+constexpr std::array<FixedText<31>, 2> sound{"Miekat +", "Kilvet +"};
+constexpr std::array<FixedText<31>, 2> group_left_out{"Miekat +"};
+constexpr std::array<FixedText<31>, 2> no_plus{"Miekat +", "Kilvet"};
+constexpr std::array<FixedText<31>, 2> plus_without_space{"Miekat +", "Kilvet+"};
+constexpr std::array<FixedText<31>, 2> nameless{"Miekat +", " +"};
+
+static_assert(groups_are_well_formed(sound));
+static_assert(!groups_are_well_formed(std::array<FixedText<31>, 0>{}));
+static_assert(!groups_are_well_formed(group_left_out));
+static_assert(!groups_are_well_formed(no_plus));
+static_assert(!groups_are_well_formed(plus_without_space));
+static_assert(!groups_are_well_formed(nameless));
 
 }  // namespace
 }  // namespace hahmot

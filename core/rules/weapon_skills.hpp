@@ -1,10 +1,45 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/rules/dice.hpp"
+#include "core/rules/dice_formula.hpp"
+#include "core/rules/fixed_text.hpp"
 
 namespace hahmot {
+
+/// A skill d100 of this or less brings an old weapon skill.
+inline constexpr std::int16_t skill_limit = 50;
+
+/// The faces of the die that picks the weapon group.
+inline constexpr std::int16_t weapon_group_die = 10;
+
+/// The weapon groups, by the d10 from 1 up; the bonus follows each text.
+inline constexpr std::array<FixedText<31>, weapon_group_die> weapon_groups{
+    "Miekat +",          "Sapelit/pistomiekka +", "Kirveet +",      "Nuijat +",
+    "Keihäät/peitset +", "Viikatteet +",          "Luontaiset aseet +", "Jouset/linko +",
+    "Tikat/heittotähdet +", "Kilvet +",
+};
+
+/// The bonus in percent, drawn after the group.
+inline constexpr Formula skill_bonus = dice("d8+1 [2..9]");
+
+/// Whether every weapon group has a name that ends in " +", for the bonus
+/// to follow.
+template <std::size_t N>
+constexpr bool groups_are_well_formed(const std::array<FixedText<31>, N>& groups)
+{
+    for (const FixedText<31>& group : groups) {
+        // empty() first: g++ cannot read the view of a text left out of the table
+        // at compile time.
+        if (group.empty() || group.view().size() <= 2 || !group.view().ends_with(" +")) return false;
+    }
+    return N > 0;
+}
+
+static_assert(groups_are_well_formed(weapon_groups));
 
 /// Roll whether the character keeps an old weapon skill, which group and how
 /// large a bonus; returns the text that closes the sheet.
