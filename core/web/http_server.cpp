@@ -170,7 +170,10 @@ net::awaitable<bool> HttpServer::Impl::serve_one(Session& session, beast::flat_b
         header_used += used;
         if (error == http::error::need_more) error = {};
         if (error) {
-            refusal = error == http::error::header_limit ? (line_done ? 431 : 414) : 400;
+            // A Content-Length over the body's limit is refused with the header.
+            refusal = error == http::error::header_limit ? (line_done ? 431 : 414)
+                      : error == http::error::body_limit ? 413
+                                                          : 400;
             break;
         }
         if (parser.is_header_done()) break;
