@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/benchmarks.hpp"
-#include "core/cli/console.hpp"
+#include "core/sheet/text_stream.hpp"
 #include "core/rules/dice.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
@@ -28,7 +28,7 @@ std::int32_t next_seed(std::int32_t seed) { return (seed + 1) & 0xFFFF; }
 void generate(benchmark::State& state, const BenchRace& race)
 {
     LcgDice dice;
-    const HitLocationList layout = hit_location_layout(race.race->cells);
+    const HitLocationList layout = hit_location_list(*race.race);
     std::int32_t seed = 0;
     for (auto _ : state) {
         RolledCharacter character = generate_character(*race.race, layout, seed, dice);
@@ -41,7 +41,7 @@ void generate(benchmark::State& state, const BenchRace& race)
 void write_sheets(benchmark::State& state, const BenchRace& race, SheetWriter& writer, CountingStream& out)
 {
     LcgDice dice;
-    const HitLocationList layout = hit_location_layout(race.race->cells);
+    const HitLocationList layout = hit_location_list(*race.race);
     std::int32_t seed = 0;
     writer.begin();
     for (auto _ : state) {
@@ -57,15 +57,15 @@ void write_sheets(benchmark::State& state, const BenchRace& race, SheetWriter& w
 void text(benchmark::State& state, const BenchRace& race, Encoding encoding)
 {
     CountingStream out;
-    Console console(out, encoding, false);
-    TextSheetWriter writer(console);
+    TextStream text(out, encoding);
+    TextSheetWriter writer(text, race.program->text_layouts);
     write_sheets(state, race, writer, out);
 }
 
 void json(benchmark::State& state, const BenchRace& race)
 {
     CountingStream out;
-    JsonSheetWriter writer(out, race.program->volume);
+    JsonSheetWriter writer(out, race.program->volume, race.program->text_layouts);
     write_sheets(state, race, writer, out);
 }
 

@@ -84,7 +84,7 @@ void check_sheet(const Request& request, const std::string& text, Encoding encod
 {
     check(only_encoding_bytes(text, encoding));
     check(text.ends_with('\n'));
-    const std::string_view header = request.program.volume.race(request.race).header_text;
+    const std::string_view header = request.program.text_layouts.of(request.program.volume.race(request.race)).header;
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     const auto header_lines = static_cast<std::size_t>(std::count(header.begin(), header.end(), '\n'));
     check(lines >= header_lines + sheet_rows && lines <= header_lines + max_notice_lines + sheet_rows);

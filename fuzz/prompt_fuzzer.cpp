@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             switch (entry.action) {
             case MenuEntry::Action::race:
                 ++races_before;
-                if (rest.starts_with(encode(entry.race->header_text, encoding))) {
+                if (rest.starts_with(encode(program.text_layouts.of(*entry.race).header, encoding))) {
                     check(rest == race_sheet(program, races_before, platform));
                     chosen = i;
                 }

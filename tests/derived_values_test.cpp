@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/rules/character.hpp"
-#include "core/cli/console.hpp"
 #include "core/rules/derived_values.hpp"
 
 namespace hahmot {

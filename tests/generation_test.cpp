@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "tests/race_script.hpp"
 #include "tests/scripted_dice.hpp"
 #include "tests/sheet.hpp"
@@ -90,7 +90,6 @@ TEST(Generation, SeedsTheDiceWithTheClocksLow16Bits)
 // draws of the rule under test.
 constexpr RaceProfile plain_race{
     .name = "Testi",
-    .header_text = "\n\n\nTesti\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("20"),
@@ -115,13 +114,19 @@ constexpr RaceProfile plain_race{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_1,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 300},
     .height = {20, 80},
     .weight = {20, 80},
     .drink = {1, 5},
-    .die_text = "\t\td8\t\t\t",
-    .cells = legs_wings_arm_cells,
+    .location_die = "d8",
+    .hit_locations = legs_wings_arm_locations,
+};
+
+constexpr TextLayout plain_text{
+    .header = "\n\n\nTesti\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    .space_after_name = {"4", "5"},
+    .mark_after_tab = {"8"},
 };
 
 struct RollPhase {
@@ -157,7 +162,7 @@ class NaturalArmour : public ::testing::TestWithParam<ArmourCase> {};
 TEST_P(NaturalArmour, DrawsAndShowsThePoints)
 {
     ScriptedDice dice = script_plain(GetParam().phase);
-    const testing::Sheet sheet = sheet_with(plain_race, dice);
+    const testing::Sheet sheet = sheet_with(plain_race, plain_text, dice);
     EXPECT_EQ(dice.remaining(), 0u);
     const std::string line = line_starting(sheet.text, "Sait luontaista");
     if (GetParam().armour_line == nullptr) {
@@ -180,18 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Generation, RandomFeatureLineAtTheChanceAndNotAbove)
 {
     ScriptedDice at = script_plain({.feature_check = 10});
-    EXPECT_NE(sheet_with(plain_race, at).text.find("\n\nSait satunnaisen ominaisuuden!!!\nVOIMA"), std::string::npos);
+    EXPECT_NE(sheet_with(plain_race, plain_text, at).text.find("\n\nSait satunnaisen ominaisuuden!!!\nVOIMA"), std::string::npos);
     ScriptedDice above = script_plain({.feature_check = 11});
-    EXPECT_EQ(sheet_with(plain_race, above).text.find("Sait satunnaisen"), std::string::npos);
+    EXPECT_EQ(sheet_with(plain_race, plain_text, above).text.find("Sait satunnaisen"), std::string::npos);
 }
 
 TEST(Generation, ExtraZoxDieAtTheChanceShowsAsHundreds)
 {
     ScriptedDice at = script_plain({.zox_extra_check = 9, .zox_extra = {{12, 4}}});
-    EXPECT_EQ(line_starting(sheet_with(plain_race, at).text, "ZOX"), "ZOX      : 600\t\t8 = Pää\t*\t/10");
+    EXPECT_EQ(line_starting(sheet_with(plain_race, plain_text, at).text, "ZOX"), "ZOX      : 600\t\t8 = Pää\t*\t/10");
     EXPECT_EQ(at.remaining(), 0u);
     ScriptedDice above = script_plain({.zox_extra_check = 10});
-    EXPECT_EQ(line_starting(sheet_with(plain_race, above).text, "ZOX"), "ZOX      : 200\t\t8 = Pää\t*\t/10");
+    EXPECT_EQ(line_starting(sheet_with(plain_race, plain_text, above).text, "ZOX"), "ZOX      : 200\t\t8 = Pää\t*\t/10");
     EXPECT_EQ(above.remaining(), 0u);
 }
 
@@ -200,7 +205,7 @@ TEST(Generation, ZeroZoxChanceNeverDrawsTheExtraDie)
     RaceProfile race = plain_race;
     race.zox_extra_chance = dice("0");
     ScriptedDice script = script_plain({.zox_extra_check = 1});
-    EXPECT_EQ(sheet_with(race, script).character.zox_extra, 0);
+    EXPECT_EQ(sheet_with(race, plain_text, script).character.zox_extra, 0);
     EXPECT_EQ(script.remaining(), 0u);
 }
 
@@ -210,7 +215,7 @@ TEST(Generation, SizeOutsideTheRuleGivesNoStrengthAndNoDraw)
     race.rolls.size = dice("11");
     ScriptedDice script({{100, 100}, {100, 100}, {100, 100}});
     push_quiet_background(script);
-    const testing::Sheet sheet = sheet_with(race, script);
+    const testing::Sheet sheet = sheet_with(race, plain_text, script);
     EXPECT_EQ(sheet.character.size_strength, 0);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_EQ(line_starting(sheet.text, "VOIMA").substr(0, 14), "VOIMA    : 20\t");

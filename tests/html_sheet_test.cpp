@@ -131,14 +131,14 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
 }
 
 // A page is written whole as soon as its character is, so --count 65536
-// holds one page at a time.
+// holds one page at a time; the document's head waits for the first.
 TEST(HtmlDocument, WritesEachPageAsItComes)
 {
     const RaceProfile& race = volume2::program.volume.race(5);
     std::ostringstream out;
     HtmlSheetWriter writer(out, "hahmot-ho", "1.20");
     writer.begin();
-    EXPECT_TRUE(out.str().ends_with("<body>\n"));
+    EXPECT_EQ(out.str(), "");
     for (int seed : {10, 11}) {
         const std::size_t before = out.str().size();
         writer.write(sheet_for(race, seed).rolled);
@@ -148,6 +148,22 @@ TEST(HtmlDocument, WritesEachPageAsItComes)
     }
     writer.end();
     EXPECT_TRUE(out.str().ends_with("</section>\n</body>\n</html>\n"));
+}
+
+// A browser's tab and a saved PDF are named for the race and the seeds.
+TEST(HtmlDocument, TitleNamesTheRaceAndTheSeeds)
+{
+    const auto title_of = [](const std::string& html) {
+        const std::size_t open = html.find("<title>") + 7;
+        return html.substr(open, html.find("</title>") - open);
+    };
+    EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 4087, 1).out), "Rogs · Siemen: 4087");
+    EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 65535, 3).out), "Rogs · Siemenet: 65535–1");
+    std::ostringstream out;
+    HtmlSheetWriter writer(out, "hahmot-ho", "1.20", "<Seurue>");
+    writer.write(sheet_for(volume2::rogs, 3).rolled);
+    writer.end();
+    EXPECT_EQ(title_of(out.str()), "&lt;Seurue&gt;");
 }
 
 // The page is self-contained: it names no file, font, link or script.
@@ -170,25 +186,25 @@ TEST(HtmlDocument, EscapesEveryText)
     RolledCharacter r = sheet_for(volume1::program.volume.race(2), 7).rolled;
     RaceProfile race = *r.race;
     race.name = "<r0 a=\"'&'\">";
-    race.kan_lead = "<r1 a='\"'>";
-    race.die_text = "<r2 &>";
+    race.location_die = "<r2 &>";
     r.race = &race;
     const std::vector<std::string> hostile{
-        std::string(race.name), std::string(race.kan_lead), std::string(race.die_text), "<r3>&amp;", "<r4 \"'>",
+        std::string(race.name), "<r1 a='\"'>", std::string(race.location_die), "<r3>&amp;", "<r4 \"'>",
         "<r5 '>!", "<r6 &\">", "<r7>&lt;", "<r8 x='1'>", "<r9 \">", "<r10 &>", "<r11>'", "<r12 \">", "<p0 '&>",
         "<v0 \">",
     };
     r.damage_bonus = hostile[3];
     r.intellect_pct = hostile[4];
-    r.notices = {hostile[5], hostile[6]};
+    r.notices = {Notice{Notice::Kind::random_feature, hostile[5]}, Notice{Notice::Kind::natural_armour, hostile[6]}};
     r.notice_count = 2;
     r.profession = hostile[7];
     r.equipment = hostile[8];
     r.weapon_skill = hostile[9];
-    r.zox_row_extras[0] = hostile[10];
-    r.zox_row_extra_count = 1;
+    r.race_lines[0] = {0, hostile[10]};
+    r.race_line_count = 1;
     r.locations.items[0].roll = hostile[11];
     r.locations.items[0].name = hostile[12];
+    r.locations.items[1].name = hostile[1];
 
     std::ostringstream out;
     HtmlSheetWriter writer(out, hostile[13], hostile[14]);
@@ -261,8 +277,8 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
             const std::size_t voima = find_phrase(words, {"VOIMA"});
             std::size_t after_head = 3;
             for (std::size_t k = 0; k < r.notice_count; ++k) {
-                const Words notice = words_of(r.notices[k]);
-                EXPECT_EQ(find_phrase(words, notice), after_head) << r.notices[k];
+                const Words notice = words_of(r.notices[k].text);
+                EXPECT_EQ(find_phrase(words, notice), after_head) << r.notices[k].text;
                 after_head += notice.size();
             }
             EXPECT_EQ(voima, after_head);

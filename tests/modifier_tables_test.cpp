@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/rules/character.hpp"
-#include "core/cli/console.hpp"
 #include "core/rules/modifier_tables.hpp"
 
 namespace hahmot {
@@ -31,9 +30,9 @@ const std::vector<DamageCase> damage_cases{
     {3, "(-d3)"},
     {4, "(-d3)"},
     {5, "(-d2)"},
-    {6, " (+0)"},
-    {7, " (+0)"},
-    {8, " (+1)"},
+    {6, "(+0)"},
+    {7, "(+0)"},
+    {8, "(+1)"},
     {9, "(+d2)"},
     {10, "(+d3)"},
     {11, "(+d3)"},
@@ -108,8 +107,8 @@ TEST(DamageBonus, PrintsTheTextOfTheVoimaTotalOnly)
     };
     const std::vector<Case> cases{
         {50, 8, "(+d12+d4)"},
-        {8, 0, " (+1)"},
-        {0, 7, " (+0)"},
+        {8, 0, "(+1)"},
+        {0, 7, "(+0)"},
         {142, -2, "(+3d12+d6)"},
         {140, 1, ""},
         {3, -3, ""},
@@ -139,8 +138,8 @@ const std::vector<IntellectCase> intellect_cases{
     {4, -5, "(-5%)"},
     {5, -1, "(-1%)"},
     {6, -1, "(-1%)"},
-    {7, 0, " (0%)"},
-    {9, 0, " (0%)"},
+    {7, 0, "(0%)"},
+    {9, 0, "(0%)"},
     {10, 1, "(+1%)"},
     {12, 1, "(+1%)"},
     {13, 2, "(+2%)"},
@@ -228,7 +227,7 @@ TEST(IntellectPercent, PrintsTheTextOfTheIntellectOnly)
         std::int16_t intellect;
         std::string printed;
     };
-    const std::vector<Case> cases{{99, "(+26%)"}, {9, " (0%)"}, {0, ""}, {-4, ""}};
+    const std::vector<Case> cases{{99, "(+26%)"}, {9, "(0%)"}, {0, ""}, {-4, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.intellect);
         Character character;

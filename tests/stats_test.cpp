@@ -355,7 +355,7 @@ TEST_P(StatsOfRace, FiguresMatchACountOverTheSheets)
         ASSERT_NE(it, counted.figures.end());
         expect_figures(v.values, it->second);
     }
-    EXPECT_EQ(locations, hit_location_layout(GetParam().race->cells).count);
+    EXPECT_EQ(locations, GetParam().race->hit_locations.size());
     // Every common figure of the sheet is there, and the second movement figure where the race has one.
     for (const auto& [label, reader] : readers()) {
         const bool shown = label != "LIIK.NOP. /" || GetParam().race->move_second_factor != 0;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/sheet.hpp"
-#include "volume1/menu_table.hpp"
-#include "volume2/menu_table.hpp"
+#include "volume1/volume.hpp"
+#include "volume2/volume.hpp"
 
 namespace hahmot {
 namespace {
@@ -136,7 +136,7 @@ TEST_P(EverySeed, SheetsKeepTheirShapeAndRanges)
         const int size_die = race.size_strength.die == 0 ? 1 : race.size_strength.die;
         EXPECT_TRUE(c.size <= c.size_strength && c.size_strength <= size_die * c.size);
 
-        const std::string head = std::string(race.header_text) + expected_notices(c, param.notices);
+        const std::string head = std::string(testing::layout_of(race).header) + expected_notices(c, param.notices);
         ASSERT_TRUE(text.starts_with(head));
         std::vector<std::string_view> rows;
         for (std::size_t pos = head.size(); pos < text.size();) {

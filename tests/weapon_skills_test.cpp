@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/cli/console.hpp"
 #include "core/rules/weapon_skills.hpp"
 #include "tests/scripted_dice.hpp"
 

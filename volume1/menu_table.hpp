@@ -31,6 +31,7 @@ inline constexpr std::array<MenuEntry, 15> menu_entries{{
 
 inline constexpr Program program{
     .volume = volume,
+    .text_layouts = {text_layouts},
     .menu =
         {
             .banner = "Ruvex-hahmonluoja v1.20, Hahmot A-G\nTekijät: hahmot-työryhmä\n",

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/rules/volume.hpp"
+#include "core/sheet/text_layout.hpp"
 #include "volume1/races/adeveq.hpp"
 #include "volume1/races/bez.hpp"
 #include "volume1/races/carh.hpp"
@@ -39,5 +40,23 @@ inline constexpr std::array<const RaceProfile*, 14> races{{
 }};
 
 inline constexpr Volume volume{"hahmot-ag", "1.20", races};
+
+/// The layout of each race's text sheet.
+inline constexpr std::array<RaceTextLayout, 14> text_layouts{{
+    {&adeveq, &adeveq_text},
+    {&bez, &bez_text},
+    {&carh, &carh_text},
+    {&cer, &cer_text},
+    {&chrim, &chrim_text},
+    {&corq, &corq_text},
+    {&crops, &crops_text},
+    {&eferqe, &eferqe_text},
+    {&elen, &elen_text},
+    {&flix, &flix_text},
+    {&gatra, &gatra_text},
+    {&gax, &gax_text},
+    {&gezziw, &gezziw_text},
+    {&gornox, &gornox_text},
+}};
 
 }  // namespace hahmot::volume1

@@ -78,10 +78,10 @@ inline constexpr std::array<BodyPlanBand, 15> bands_12{{
 
 }  // namespace body_plan_data
 
-inline constexpr BodyPlan body_plan_9{9, body_plan_data::slots_9, body_plan_data::bands_9};
-inline constexpr BodyPlan body_plan_10{10, body_plan_data::slots_10, body_plan_data::bands_10};
-inline constexpr BodyPlan body_plan_11{11, body_plan_data::slots_11, body_plan_data::bands_11};
-inline constexpr BodyPlan body_plan_12{12, body_plan_data::slots_12, body_plan_data::bands_12};
+inline constexpr BodyPlan body_plan_9{body_plan_data::slots_9, body_plan_data::bands_9};
+inline constexpr BodyPlan body_plan_10{body_plan_data::slots_10, body_plan_data::bands_10};
+inline constexpr BodyPlan body_plan_11{body_plan_data::slots_11, body_plan_data::bands_11};
+inline constexpr BodyPlan body_plan_12{body_plan_data::slots_12, body_plan_data::bands_12};
 
 static_assert(is_well_formed(body_plan_9));
 static_assert(is_well_formed(body_plan_10));

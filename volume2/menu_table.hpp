@@ -30,6 +30,7 @@ inline constexpr std::array<MenuEntry, 13> menu_entries{{
 
 inline constexpr Program program{
     .volume = volume,
+    .text_layouts = {text_layouts},
     .menu =
         {
             .banner = "Ruvex-hahmonluoja v1.20, Hahmot H-Ö\nTekijät: hahmot-työryhmä\n\n",

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/rules/volume.hpp"
+#include "core/sheet/text_layout.hpp"
 #include "volume2/races/morstos.hpp"
 #include "volume2/races/ocif.hpp"
 #include "volume2/races/ortox.hpp"
@@ -33,5 +34,20 @@ inline constexpr std::array<const RaceProfile*, 11> races{{
 }};
 
 inline constexpr Volume volume{"hahmot-ho", "1.20", races};
+
+/// The layout of each race's text sheet.
+inline constexpr std::array<RaceTextLayout, 11> text_layouts{{
+    {&morstos, &morstos_text},
+    {&ocif, &ocif_text},
+    {&ortox, &ortox_text},
+    {&qix, &qix_text},
+    {&rogs, &rogs_text},
+    {&slort, &slort_text},
+    {&tyrek, &tyrek_text},
+    {&tyrq, &tyrq_text},
+    {&xiga, &xiga_text},
+    {&xuljaf, &xuljaf_text},
+    {&zoc, &zoc_text},
+}};
 
 }  // namespace hahmot::volume2

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
@@ -27,30 +29,38 @@ int finish(const Program& program, std::ostream& out, std::ostream& err, int sta
     return status;
 }
 
-std::unique_ptr<SheetWriter> make_writer(Format format, const Program& program, std::ostream& out, Console& console)
+// title: the HTML page's, which names the race and the seeds.
+std::unique_ptr<SheetWriter> make_writer(Format format, const Program& program, std::ostream& out, Console& console,
+                                         std::string title)
 {
     switch (format) {
     case Format::text: break;
-    case Format::json: return std::make_unique<JsonSheetWriter>(out, program.volume);
-    case Format::html: return std::make_unique<HtmlSheetWriter>(out, program.volume.program, program.volume.version);
+    case Format::json: return std::make_unique<JsonSheetWriter>(out, program.volume, program.text_layouts);
+    case Format::html:
+        return std::make_unique<HtmlSheetWriter>(out, program.volume.program, program.volume.version,
+                                                 std::move(title));
     }
-    return std::make_unique<TextSheetWriter>(console);
+    return std::make_unique<TextSheetWriter>(console, program.text_layouts);
 }
 
 // Characters of one race with consecutive seeds, each from an all-zero record
 // as in a run of its own. With the clock, the n-th is the one a run n seconds
 // later would make.
-void write_characters(const RaceProfile& race, const Options& options, const Clock& clock, SheetWriter& writer)
+void write_characters(const Program& program, const RaceProfile& race, const Options& options, const Clock& clock,
+                      std::ostream& out, Console& console)
 {
     const std::int64_t start = options.seed ? std::int64_t{*options.seed} : clock();
+    const auto first_seed = static_cast<std::uint16_t>(start & 0xFFFF);
+    const std::unique_ptr<SheetWriter> writer =
+        make_writer(options.format, program, out, console, sheets_title(race, first_seed, options.count));
     LcgDice dice;
-    const HitLocationList layout = hit_location_layout(race.cells);
-    writer.begin();
+    const HitLocationList layout = hit_location_list(race);
+    writer->begin();
     for (std::uint32_t n = 0; n < options.count; ++n) {
         const std::int64_t reading = options.seed ? (start + n) % 65536 : start + n;
-        writer.write(generate_character(race, layout, static_cast<std::int32_t>(reading), dice));
+        writer->write(generate_character(race, layout, static_cast<std::int32_t>(reading), dice));
     }
-    writer.end();
+    writer->end();
 }
 
 }  // namespace
@@ -75,10 +85,9 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
         write_stats(program, options->race, options->format, out, console);
         return finish(program, out, err, exit_ok);
     }
-    const std::unique_ptr<SheetWriter> writer = make_writer(options->format, program, out, console);
     if (options->race) {
         if (options->format == Format::text) console.clear_screen();
-        write_characters(program.volume.race(*options->race), *options, platform.clock, *writer);
+        write_characters(program, program.volume.race(*options->race), *options, platform.clock, out, console);
         return finish(program, out, err, exit_ok);
     }
 
@@ -95,7 +104,7 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
     switch (choice.entry->action) {
     case MenuEntry::Action::race:
         console.clear_screen();
-        write_characters(*choice.entry->race, *options, platform.clock, *writer);
+        write_characters(program, *choice.entry->race, *options, platform.clock, out, console);
         break;
     case MenuEntry::Action::thanks: program.menu.show_thanks(console); break;
     case MenuEntry::Action::quit:

@@ -10,12 +10,14 @@
 #include "core/cli/console.hpp"
 #include "core/cli/menu.hpp"
 #include "core/rules/volume.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot {
 
-/// One of the two programs: its volume of races and its menu.
+/// One of the two programs: its volume of races, their sheets' text layouts and its menu.
 struct Program {
     Volume volume;
+    TextLayouts text_layouts;
     Menu menu;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+
 #include "core/rules/character.hpp"
 #include "core/rules/fixed_text.hpp"
 
@@ -23,7 +24,6 @@ struct BodyPlanBand {
 /// A body shape's table from the KK total to the points of its hit-location
 /// slots in Character::location_points. Races hold their plan by value.
 struct BodyPlan {
-    int id;
     FixedList<std::int8_t, 5> slots;  // ascending
     FixedList<BodyPlanBand, 24> bands;  // ascending by KK total
 };

@@ -183,14 +183,14 @@ inline constexpr std::array<BodyPlanBand, 17> bands_8{{
 
 }  // namespace body_plan_data
 
-inline constexpr BodyPlan body_plan_1{1, body_plan_data::slots_1, body_plan_data::bands_1};
-inline constexpr BodyPlan body_plan_2{2, body_plan_data::slots_2, body_plan_data::bands_2};
-inline constexpr BodyPlan body_plan_3{3, body_plan_data::slots_3, body_plan_data::bands_3};
-inline constexpr BodyPlan body_plan_4{4, body_plan_data::slots_4, body_plan_data::bands_4};
-inline constexpr BodyPlan body_plan_5{5, body_plan_data::slots_5, body_plan_data::bands_5};
-inline constexpr BodyPlan body_plan_6{6, body_plan_data::slots_6, body_plan_data::bands_6};
-inline constexpr BodyPlan body_plan_7{7, body_plan_data::slots_7, body_plan_data::bands_7};
-inline constexpr BodyPlan body_plan_8{8, body_plan_data::slots_8, body_plan_data::bands_8};
+inline constexpr BodyPlan body_plan_1{body_plan_data::slots_1, body_plan_data::bands_1};
+inline constexpr BodyPlan body_plan_2{body_plan_data::slots_2, body_plan_data::bands_2};
+inline constexpr BodyPlan body_plan_3{body_plan_data::slots_3, body_plan_data::bands_3};
+inline constexpr BodyPlan body_plan_4{body_plan_data::slots_4, body_plan_data::bands_4};
+inline constexpr BodyPlan body_plan_5{body_plan_data::slots_5, body_plan_data::bands_5};
+inline constexpr BodyPlan body_plan_6{body_plan_data::slots_6, body_plan_data::bands_6};
+inline constexpr BodyPlan body_plan_7{body_plan_data::slots_7, body_plan_data::bands_7};
+inline constexpr BodyPlan body_plan_8{body_plan_data::slots_8, body_plan_data::bands_8};
 
 static_assert(is_well_formed(body_plan_1));
 static_assert(is_well_formed(body_plan_2));

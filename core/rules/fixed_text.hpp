@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace hahmot {
@@ -49,6 +50,15 @@ public:
         for (std::size_t i = 0; i < N; ++i) items_[i] = items[i];
     }
 
+    // So that a table reads like its rows: .hit_locations = {{.roll = "1", ...}, ...}.
+    // More items than the capacity do not compile.
+    consteval FixedList(std::initializer_list<T> items) : size_(items.size())
+    {
+        if (items.size() > Capacity) too_many_items();
+        std::size_t i = 0;
+        for (const T& item : items) items_[i++] = item;
+    }
+
     constexpr std::size_t size() const { return size_; }
     constexpr bool empty() const { return size_ == 0; }
     constexpr const T& operator[](std::size_t i) const { return items_[i]; }
@@ -58,6 +68,8 @@ public:
     constexpr const T& back() const { return items_[size_ - 1]; }
 
 private:
+    static void too_many_items() {}  // not constexpr: calling it stops compilation
+
     std::array<T, Capacity> items_{};
     std::size_t size_ = 0;
 };

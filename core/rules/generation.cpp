@@ -13,10 +13,11 @@ namespace hahmot {
 
 namespace {
 
-std::int16_t armour_chance_in_force(const RaceProfile& race, const Character& c)
-{
-    return race.fixed_armor_chance ? c.fixed_armor_chance : c.armor_chance;
-}
+// Whether the checks of the roll phase won a random feature and natural armour.
+struct Luck {
+    bool random_feature;
+    bool natural_armour;
+};
 
 void roll_attributes(const AttributeRolls& rolls, Character& c, Dice& dice)
 {
@@ -57,7 +58,7 @@ std::int16_t roll_size_strength(const SizeStrengthRule& rule, std::int16_t size,
     return static_cast<std::int16_t>(sum);
 }
 
-void roll_phase(const RaceProfile& race, Character& c, Dice& dice)
+Luck roll_phase(const RaceProfile& race, Character& c, Dice& dice)
 {
     roll_attributes(race.rolls, c, dice);
     c.feature_chance = roll(race.feature_chance, dice);
@@ -68,12 +69,13 @@ void roll_phase(const RaceProfile& race, Character& c, Dice& dice)
     }
     c.armor_check = dice.roll_die(100);
 
-    if (race.move_second_factor != 0) c.move_second = static_cast<std::int16_t>(c.move * race.move_second_factor);
+    if (has_move_second(race)) c.move_second = static_cast<std::int16_t>(c.move * race.move_second_factor);
     for (const RaceRoll& own : race.race_rolls) {
         if (own.field != nullptr) c.*own.field = roll(own.formula, dice);
     }
 
-    const bool has_armour = c.armor_check <= armour_chance_in_force(race, c);
+    const std::int16_t armour_chance = race.fixed_armor_chance ? c.fixed_armor_chance : c.armor_chance;
+    const bool has_armour = c.armor_check <= armour_chance;
     if (has_armour) roll_natural_armour(race.armour, c, dice);
 
     c.zox_extra_chance = roll(race.zox_extra_chance, dice);
@@ -90,37 +92,40 @@ void roll_phase(const RaceProfile& race, Character& c, Dice& dice)
     } else if (race.zox_extra_fallback_die != 0) {
         c.zox_extra = dice.roll_die(race.zox_extra_fallback_die);
     }
+    return {has_feature, has_armour};
 }
 
-// The exact text of a cell or of a race-only item list.
-std::string cell_text(const Cell& cell, const Character& c)
+// A race-only line's text, its fields' values in place.
+std::string line_text(const LineItems& items, const Character& c)
 {
     std::string text;
-    for (const CellItem& item : cell) {
+    for (const LineItem& item : items) {
         switch (item.kind) {
-        case CellItem::Kind::end: return text;
-        case CellItem::Kind::text: text += item.text.view(); break;
-        case CellItem::Kind::slot: text += std::to_string(c.location_points[item.slot]); break;
-        case CellItem::Kind::field: text += std::to_string(c.*item.field); break;
+        case LineItem::Kind::end: return text;
+        case LineItem::Kind::text: text += item.text.view(); break;
+        case LineItem::Kind::field: text += std::to_string(c.*item.field); break;
         }
     }
     return text;
 }
 
-void add_notices(const RaceProfile& race, RolledCharacter& r)
+void add_notices(const RaceProfile& race, Luck luck, RolledCharacter& r)
 {
     const Character& c = r.record;
-    r.random_feature = c.feature_check <= c.feature_chance;
-    r.natural_armour = c.armor_check <= armour_chance_in_force(race, c);
+    r.random_feature = luck.random_feature;
+    r.natural_armour = luck.natural_armour;
     r.armour_points = static_cast<std::int16_t>(c.armor_roll_a + c.armor_roll_b);
-    // Each line is built only when shown: most sheets show neither.
+    // Each text is built only when shown: most sheets show neither.
     const auto add_feature = [&] {
-        if (r.random_feature) r.notices[r.notice_count++] = std::string(race.notices.feature_line.view()) + "\n";
+        if (r.random_feature) {
+            r.notices[r.notice_count++] = {Notice::Kind::random_feature, std::string(race.notices.feature_line.view())};
+        }
     };
     const auto add_armour = [&] {
         if (r.natural_armour) {
-            r.notices[r.notice_count++] = std::string(armour_notice_lead) + std::to_string(r.armour_points) +
-                                          std::string(race.notices.armour_tail.view()) + "\n";
+            r.notices[r.notice_count++] = {Notice::Kind::natural_armour,
+                                           std::string(armour_notice_lead) + std::to_string(r.armour_points) +
+                                               std::string(race.notices.armour_tail.view())};
         }
     };
     if (race.notices.armour_first) {
@@ -134,10 +139,11 @@ void add_notices(const RaceProfile& race, RolledCharacter& r)
 
 // Everything the sheet works out after the roll phase, in the order in which
 // the sheet shows it, so the former life's dice fall as the rows reach them.
-void complete(const RaceProfile& race, RolledCharacter& r, Dice& dice)
+void complete(const RaceProfile& race, Luck luck, RolledCharacter& r, Dice& dice)
 {
     Character& c = r.record;
-    add_notices(race, r);
+    add_notices(race, luck, r);
+    r.has_move_second = has_move_second(race);
     compute_element_columns(c);
 
     r.voima_total = voima_total(c);
@@ -162,10 +168,9 @@ void complete(const RaceProfile& race, RolledCharacter& r, Dice& dice)
     c.spells = static_cast<std::int16_t>(c.magic + c.resistance + c.intellect / 5);
 
     r.zox_figure = static_cast<std::int16_t>(c.zox * 100 + c.zox_extra * 100 + c.zox_bonus);
-    for (const ZoxRowExtra& extra : race.zox_row_extras) {
-        if (extra.items.front().kind != CellItem::Kind::end && extra.when.holds(c)) {
-            r.zox_row_extras[r.zox_row_extra_count++] = cell_text(extra.items, c);
-        }
+    for (std::size_t i = 0; i < race.race_lines.size(); ++i) {
+        const RaceLine& line = race.race_lines[i];
+        if (line.when.holds(c)) r.race_lines[r.race_line_count++] = {i, line_text(line.items, c)};
     }
     r.nox_figure = static_cast<std::int16_t>(c.nox + c.nox_bonus);
     r.weapon_skill = roll_weapon_skill(dice);
@@ -180,7 +185,7 @@ void complete(const RaceProfile& race, RolledCharacter& r, Dice& dice)
 
 RolledCharacter generate_character(const RaceProfile& race, std::int32_t seed_time, Dice& dice)
 {
-    return generate_character(race, hit_location_layout(race.cells), seed_time, dice);
+    return generate_character(race, hit_location_list(race), seed_time, dice);
 }
 
 RolledCharacter generate_character(const RaceProfile& race, const HitLocationList& layout, std::int32_t seed_time,
@@ -192,8 +197,8 @@ RolledCharacter generate_character(const RaceProfile& race, const HitLocationLis
     r.seed = static_cast<std::uint16_t>(seed_time & 0xFFFF);
     r.locations = layout;
     dice.seed_dice(r.seed);
-    roll_phase(race, r.record, dice);
-    complete(race, r, dice);
+    const Luck luck = roll_phase(race, r.record, dice);
+    complete(race, luck, r, dice);
     return r;
 }
 

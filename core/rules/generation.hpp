@@ -15,7 +15,7 @@ namespace hahmot {
 RolledCharacter generate_character(const RaceProfile& race, std::int32_t seed_time, Dice& dice);
 
 /// The same with the race's hit locations already laid out
-/// (hit_location_layout(race.cells)), for a run of many characters of one race.
+/// (hit_location_list(race)), for a run of many characters of one race.
 RolledCharacter generate_character(const RaceProfile& race, const HitLocationList& layout, std::int32_t seed_time,
                                    Dice& dice);
 

@@ -41,8 +41,8 @@ constexpr std::array<DamageBand, 30> damage_bands{{
     {2, 2, "(-d4)"},
     {3, 4, "(-d3)"},
     {5, 5, "(-d2)"},
-    {6, 7, " (+0)"},
-    {8, 8, " (+1)"},
+    {6, 7, "(+0)"},
+    {8, 8, "(+1)"},
     {9, 9, "(+d2)"},
     {10, 11, "(+d3)"},
     {12, 14, "(+d4)"},
@@ -114,7 +114,7 @@ std::string intellect_pct_text(std::int16_t intellect)
 {
     std::optional<std::int16_t> modifier = intellect_modifier(intellect);
     if (!modifier) return {};
-    if (*modifier == 0) return " (0%)";
+    if (*modifier == 0) return "(0%)";
     // Built in place: the text is short enough to need no allocation.
     std::array<char, 8> text{'(', *modifier > 0 ? '+' : '-'};
     char* end = std::to_chars(text.data() + 2, text.data() + text.size(), *modifier > 0 ? *modifier : -*modifier).ptr;

@@ -12,7 +12,7 @@ namespace hahmot {
 /// The ÄLY modifier of an intellect; none for an intellect of 0 or less.
 std::optional<std::int16_t> intellect_modifier(std::int16_t intellect);
 
-/// The ÄLY percent text of an intellect ("(+4%)", " (0%)"); empty for an
+/// The ÄLY percent text of an intellect ("(+4%)", "(0%)"); empty for an
 /// intellect of 0 or less.
 std::string intellect_pct_text(std::int16_t intellect);
 

@@ -12,59 +12,47 @@
 
 namespace hahmot {
 
-/// One item of a sheet cell: a text, a hit-location slot or a record field.
-struct CellItem {
-    enum class Kind : std::uint8_t { end, text, slot, field };
+/// One item of a race-only line: a text, or the value of a record field.
+struct LineItem {
+    enum class Kind : std::uint8_t { end, text, field };
 
     Kind kind = Kind::end;
     FixedText<27> text{};
-    std::int8_t slot = 0;
     CharacterField field = nullptr;
 
-    constexpr CellItem() = default;
-    // Implicit, so that a cell reads like its table: {"\t\t1 = Jalka\t/", slot(5), "\t"}.
+    constexpr LineItem() = default;
+    // Implicit, so that a line reads like its table: {"Jouset + ", field(&Character::bow_bonus), " %"}.
     template <std::size_t N>
-    consteval CellItem(const char (&t)[N]) : kind(Kind::text), text(t)
+    consteval LineItem(const char (&t)[N]) : kind(Kind::text), text(t)
     {
     }
 };
 
-/// The points of hit-location slot k.
-constexpr CellItem slot(int k)
+/// The value of a record field, such as Character::bow_bonus.
+constexpr LineItem field(CharacterField f)
 {
-    CellItem item;
-    item.kind = CellItem::Kind::slot;
-    item.slot = static_cast<std::int8_t>(k);
-    return item;
-}
-
-/// The value of a record field, such as Character::move_second.
-constexpr CellItem field(CharacterField f)
-{
-    CellItem item;
-    item.kind = CellItem::Kind::field;
+    LineItem item;
+    item.kind = LineItem::Kind::field;
     item.field = f;
     return item;
 }
 
 /// Items printed one after another; unused places stay Kind::end.
-using Cell = std::array<CellItem, 7>;
+using LineItems = std::array<LineItem, 3>;
 
-/// The hit-location column of the rows MAGIA to NOX.
-struct LocationCells {
-    Cell magia;
-    Cell kesto;
-    Cell os;
-    Cell va_to;
-    Cell nopeus;
-    Cell koko;
-    Cell liik_nop;
-    Cell zox;
-    Cell nox;
+/// A hit location as the race's table names it: its face or faces of the
+/// location die, its name, and the slot of Character::location_points that
+/// holds its maximum.
+struct HitLocationSpec {
+    FixedText<7> roll;       // "8", "3-5"
+    FixedText<23> name;      // without the vital mark: "Pää", "Leiju (*)"
+    std::int8_t slot = 0;
+    bool vital = false;      // the sheet marks it "*"
+    std::int8_t parts = 1;   // a group ("3-5 = Kädet 1/2/3") has a maximum for each part
 };
 
-/// The cell of a row that carries no hit location.
-inline constexpr Cell no_location{"\t\t\t\t\t"};
+/// A race's hit locations, in the order of the location die's faces.
+using HitLocationSpecs = FixedList<HitLocationSpec, 9>;
 
 /// A test on a record field, or no test at all (the default).
 struct Condition {
@@ -74,13 +62,16 @@ struct Condition {
     constexpr bool holds(const Character& c) const { return field == nullptr || c.*field <= at_most; }
 };
 
+/// Holds for every character.
+inline constexpr Condition always{};
+
 /// Holds when the field's value is at most the limit.
 constexpr Condition when_at_most(CharacterField f, std::int16_t limit) { return {f, limit}; }
 
-/// Items printed on the ZOX row after its cell, when their condition holds.
-struct ZoxRowExtra {
+/// A line only the race's sheets show, when its condition holds.
+struct RaceLine {
     Condition when;
-    Cell items;
+    LineItems items;
 };
 
 /// A race's own roll into a field of its own, drawn right after the armour check.
@@ -104,17 +95,17 @@ struct SizeStrengthRule {
     std::int16_t largest_size = 10;
 };
 
-/// The two notice lines under the header.
+/// What the two notices under the header say, and which comes first.
 struct Notices {
     bool armour_first = false;
-    FixedText<40> feature_line;  // a line end follows it
-    FixedText<15> armour_tail;   // after the points; a line end follows it
+    FixedText<40> feature_line;
+    FixedText<15> armour_tail;  // after the points
 };
 
 /// What the natural-armour line says before its points.
 inline constexpr std::string_view armour_notice_lead = "Sait luontaista panssaria ";
 
-inline constexpr Notices standard_notices{false, "Sait satunnaisen ominaisuuden!!!", " pojoa!!!\n"};
+inline constexpr Notices standard_notices{false, "Sait satunnaisen ominaisuuden!!!", " pojoa!!!"};
 
 /// k × size + c.
 struct Linear {
@@ -144,15 +135,9 @@ struct AttributeRolls {
     Formula nox;
 };
 
-/// The two texts that lead the Kan figure on the ÄLY row.
-using KanLead = FixedText<19>;
-inline constexpr KanLead kan_after_spaces = "          \t\t\t Kan ";
-inline constexpr KanLead kan_after_tabs = "\t\t\t\t Kan ";
-
 /// Everything by which one race's character and sheet differ from another's.
 struct RaceProfile {
     FixedText<15> name;
-    FixedText<39> header_text;
     AttributeRolls rolls;
     Formula feature_chance;
     Formula armor_chance;
@@ -169,28 +154,70 @@ struct RaceProfile {
     std::int16_t zox_extra_fallback_die = 0;  // drawn when the ZOX-extra check fails; 0: none
     BodyPlan body_plan;
     Notices notices = standard_notices;
-    KanLead kan_lead;
     Linear eat;
     Linear height;
     Linear weight;
     Linear drink;
-    FixedText<15> die_text;
-    LocationCells cells;
-    std::array<ZoxRowExtra, 2> zox_row_extras{};
+    FixedText<7> location_die;  // "d8"
+    HitLocationSpecs hit_locations;
+    FixedList<RaceLine, 2> race_lines{};
 };
 
-/// Whether every slot the race's cells print is one its body plan writes.
-constexpr bool prints_only_written_slots(const RaceProfile& race)
+/// Whether the race has a second movement figure, which its sheets show after the first.
+constexpr bool has_move_second(const RaceProfile& race) { return race.move_second_factor != 0; }
+
+/// Whether every hit location's maximum is in a slot the race's body plan writes.
+constexpr bool locations_use_written_slots(const RaceProfile& race)
 {
-    const LocationCells& l = race.cells;
-    const std::array<const Cell*, 9> cells{&l.magia, &l.kesto, &l.os,       &l.va_to, &l.nopeus,
-                                           &l.koko,  &l.liik_nop, &l.zox, &l.nox};
-    for (const Cell* cell : cells) {
-        for (const CellItem& item : *cell) {
-            if (item.kind == CellItem::Kind::slot && !writes_slot(race.body_plan, item.slot)) return false;
-        }
+    for (const HitLocationSpec& location : race.hit_locations) {
+        if (!writes_slot(race.body_plan, location.slot)) return false;
     }
     return true;
+}
+
+namespace race_checks {
+
+// The faces "8" or "3-5" of a location's roll as first and last; false when malformed.
+constexpr bool read_faces(std::string_view roll, int& first, int& last)
+{
+    int* number = &first;
+    first = last = 0;
+    bool digits = false;
+    for (const char ch : roll) {
+        if (ch >= '0' && ch <= '9') {
+            *number = *number * 10 + (ch - '0');
+            digits = true;
+        } else if (ch == '-' && number == &first && digits) {
+            number = &last;
+            digits = false;
+        } else {
+            return false;
+        }
+    }
+    if (!digits) return false;
+    if (number == &first) last = first;
+    return first <= last;
+}
+
+}  // namespace race_checks
+
+/// Whether the hit locations take every face of the location die once, in
+/// order, and a group has one part a face.
+constexpr bool locations_cover_die(const RaceProfile& race)
+{
+    const std::string_view die = race.location_die.view();
+    int faces = 0;
+    int unused = 0;
+    if (die.size() < 2 || die[0] != 'd' || !race_checks::read_faces(die.substr(1), faces, unused)) return false;
+    int next = 1;
+    for (const HitLocationSpec& location : race.hit_locations) {
+        int first = 0;
+        int last = 0;
+        if (!race_checks::read_faces(location.roll.view(), first, last) || first != next) return false;
+        if (location.parts != 1 && location.parts != last - first + 1) return false;
+        next = last + 1;
+    }
+    return next == faces + 1;
 }
 
 /// Whether every size the race can roll is one its size-strength rule covers.

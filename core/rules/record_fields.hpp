@@ -98,7 +98,43 @@ inline constexpr NamedArrayField<4> record_success{"success", &Character::succes
 inline constexpr NamedArrayField<4> record_resist{"resist", &Character::resist};
 inline constexpr NamedArrayField<12> record_location_points{"location_points", &Character::location_points};
 
-// A field added to the record changes its size: name it above, then here.
-static_assert(sizeof(Character) == 55 * 2 + 3 * 4 + (4 + 4 + 12) * 2 + 2, "every record field is named here");
+namespace record_checks {
+
+// Converts to the type of any member, so that Character{m, m, ...} with n of
+// these compiles exactly when the record has at least n members.
+struct AnyMember {
+    template <typename T>
+    constexpr operator T() const;  // only named in unevaluated contexts
+};
+
+template <typename T, typename... Members>
+constexpr std::size_t member_count(Members... members)
+{
+    if constexpr (requires { T{members..., AnyMember{}}; }) {
+        return member_count<T>(members..., AnyMember{});
+    } else {
+        return sizeof...(Members);
+    }
+}
+
+template <typename Table>
+constexpr bool all_different(const Table& table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        for (std::size_t j = i + 1; j < table.size(); ++j) {
+            if (table[i].field == table[j].field || table[i].name.view() == table[j].name.view()) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace record_checks
+
+// Each field is named once, and every member of the record has a name: a
+// member added without one makes the count differ, so it cannot drop out of
+// the documents unseen.
+static_assert(record_checks::all_different(record_fields) && record_checks::all_different(record_long_fields));
+static_assert(record_checks::member_count<Character>() == record_fields.size() + record_long_fields.size() + 3,
+              "every member of Character is named in record_fields, record_long_fields or an array field");
 
 }  // namespace hahmot

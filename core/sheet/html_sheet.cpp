@@ -50,7 +50,8 @@ col.points { width: 27mm; }
 .sub { padding-left: 5mm; }
 .box { display: inline-block; width: 10mm; height: 8.5mm; border: 1.2pt solid #000; vertical-align: middle;
   margin-right: 1mm; }
-.max { font-size: 12pt; font-weight: bold; }
+/* Room for "/10" after every box, so that boxes before "/9" and "/10" line up. */
+.max { display: inline-block; min-width: 3ch; text-align: left; font-size: 12pt; font-weight: bold; }
 .tracked td, .tracked th, .locations td, .locations th { height: 10mm; line-height: 10mm; }
 .roll { text-align: right; font-size: 12pt; font-weight: bold; }
 .name { font-size: 11pt; white-space: normal; }
@@ -83,7 +84,7 @@ void write_head(HtmlPage& page, const RolledCharacter& r)
     page.markup("</div>\n");
     if (r.notice_count > 0) {
         page.markup("<div class=\"notices\">");
-        for (std::size_t i = 0; i < r.notice_count; ++i) page.element("p", trimmed(r.notices[i]));
+        for (std::size_t i = 0; i < r.notice_count; ++i) page.element("p", r.notices[i].text);
         page.markup("</div>\n");
     }
     page.markup("</header>\n");
@@ -106,12 +107,12 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
     page.markup("<table class=\"attributes\">\n");
     page.markup("<colgroup><col class=\"label\"><col class=\"value\"><col><col></colgroup>\n");
     page.markup("<tbody>\n");
-    stat_row(page, "VOIMA", std::to_string(r.voima_total), trimmed(r.damage_bonus));
+    stat_row(page, "VOIMA", std::to_string(r.voima_total), r.damage_bonus);
     page.markup("<tr class=\"tracked\">").element("th class=\"sub\"", "KK").markup("<td class=\"num\">");
     tracked(page, c.kk_total);
     page.markup("</td><td colspan=\"2\"></td></tr>\n");
-    stat_row(page, "ÄLY", std::to_string(c.intellect), trimmed(r.intellect_pct));
-    page.markup("<tr>").element("th class=\"sub\"", trimmed(r.race->kan_lead.view()));
+    stat_row(page, "ÄLY", std::to_string(c.intellect), r.intellect_pct);
+    page.markup("<tr>").element("th class=\"sub\"", "Kan");
     page.markup("<td class=\"num\">").number(c.carry_kg);
     page.markup("</td><td class=\"extra\" colspan=\"2\">").text("Kg").markup("</td></tr>\n</tbody>\n");
 
@@ -137,7 +138,7 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
     stat_row(page, "NOPEUS", c.speed);
     stat_row(page, "KOKO", c.size);
     std::string move = std::to_string(c.move);
-    if (r.race->move_second_factor != 0) move.append(" / ").append(std::to_string(c.move_second));
+    if (r.has_move_second) move.append(" / ").append(std::to_string(c.move_second));
     stat_row(page, "LIIK.NOP.", move);
     stat_row(page, "ZOX", r.zox_figure);
     stat_row(page, "NOX", r.nox_figure);
@@ -149,7 +150,7 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
 void write_locations(HtmlPage& page, const RolledCharacter& r)
 {
     page.markup("<table class=\"locations\">\n<colgroup><col class=\"roll\"><col><col class=\"points\"></colgroup>\n");
-    page.markup("<thead><tr>").element("th class=\"roll\"", trimmed(r.race->die_text.view()));
+    page.markup("<thead><tr>").element("th class=\"roll\"", r.race->location_die.view());
     page.markup("<td></td><td></td></tr></thead>\n");
     page.markup("<tbody>\n");
     for (const HitLocation& l : r.locations) {
@@ -208,24 +209,37 @@ void write_life(HtmlPage& page, const RolledCharacter& r)
     page.markup("</td></tr>\n");
     figure_row(page, "Lukutaito (%)", c.literacy_pct, "");
     figure_row(page, "Yleistieto (%)", c.knowledge_pct, "");
-    for (std::size_t i = 0; i < r.zox_row_extra_count; ++i) {
-        if (std::string_view line = trimmed(r.zox_row_extras[i]); !line.empty()) line_row(page, line);
-    }
+    for (std::size_t i = 0; i < r.race_line_count; ++i) line_row(page, r.race_lines[i].text);
     page.markup("</tbody>\n</table>\n</div>\n");
 }
 
 }  // namespace
 
-void HtmlSheetWriter::begin()
+std::string sheets_title(const RaceProfile& race, std::uint16_t first_seed, std::uint32_t count)
+{
+    std::string title(race.name.view());
+    if (count <= 1) return title.append(" · Siemen: ").append(std::to_string(first_seed));
+    const auto last_seed = static_cast<std::uint16_t>(first_seed + count - 1);
+    return title.append(" · Siemenet: ").append(std::to_string(first_seed)).append("–").append(std::to_string(last_seed));
+}
+
+// The head waits for the first character, whose race and seed a document
+// without a title of its own is named for.
+void HtmlSheetWriter::write_document_head()
 {
     HtmlPage page(out_);
     page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
-    page.text(program_).text(" ").text(version_).markup("</title>\n");
+    page.text(title_).markup("</title>\n");
     page.markup("<style>\n").markup(style).markup("</style>\n</head>\n<body>\n");
+    head_written_ = true;
 }
 
 void HtmlSheetWriter::write(const RolledCharacter& character)
 {
+    if (!head_written_) {
+        if (title_.empty()) title_ = sheets_title(*character.race, character.seed, 1);
+        write_document_head();
+    }
     HtmlPage page(out_);
     page.markup("<section class=\"sheet\">\n");
     write_head(page, character);
@@ -240,6 +254,13 @@ void HtmlSheetWriter::write(const RolledCharacter& character)
     page.markup("</section>\n");
 }
 
-void HtmlSheetWriter::end() { out_ << "</body>\n</html>\n"; }
+void HtmlSheetWriter::end()
+{
+    if (!head_written_) {
+        if (title_.empty()) title_ = std::string(program_).append(" ").append(version_);
+        write_document_head();
+    }
+    out_ << "</body>\n</html>\n";
+}
 
 }  // namespace hahmot

@@ -31,29 +31,27 @@ Json record_json(const Character& c)
 }
 
 // Built key by key: an initializer list would copy every nested value again.
-Json character_json(const RolledCharacter& r, const Volume& volume)
+Json character_json(const RolledCharacter& r, const Volume& volume, const TextLayouts& layouts)
 {
     Json j = Json::object();
     j["race"] = r.race->name.view();
     j["race_number"] = volume.number_of(*r.race);
     j["seed"] = r.seed;
-    j["sheet"] = text_sheet(r);
+    j["sheet"] = text_sheet(r, layouts.of(*r.race));
     j["record"] = record_json(r.record);
     j["voima_total"] = r.voima_total;
-    j["damage_bonus"] = trimmed(r.damage_bonus);
-    j["intellect_pct"] = trimmed(r.intellect_pct);
+    j["damage_bonus"] = r.damage_bonus;
+    j["intellect_pct"] = r.intellect_pct;
     j["zox_figure"] = r.zox_figure;
     j["nox_figure"] = r.nox_figure;
     Json& notices = j["notices"] = Json::array();
-    for (std::size_t i = 0; i < r.notice_count; ++i) notices.push_back(trimmed(r.notices[i]));
+    for (std::size_t i = 0; i < r.notice_count; ++i) notices.push_back(r.notices[i].text);
     j["profession"] = r.profession;
     j["unemployed"] = r.unemployed;
     j["equipment"] = r.equipment;
     j["weapon_skill"] = r.weapon_skill;
     Json& race_lines = j["race_lines"] = Json::array();
-    for (std::size_t i = 0; i < r.zox_row_extra_count; ++i) {
-        if (std::string_view line = trimmed(r.zox_row_extras[i]); !line.empty()) race_lines.push_back(line);
-    }
+    for (std::size_t i = 0; i < r.race_line_count; ++i) race_lines.push_back(r.race_lines[i].text);
     Json& locations = j["hit_locations"] = Json::array();
     for (const HitLocation& l : r.locations) {
         Json& location = locations.emplace_back(Json::object());
@@ -85,7 +83,7 @@ void JsonSheetWriter::write(const RolledCharacter& character)
 {
     // One line a character keeps a document of thousands of them compact and
     // easy to cut apart with line tools; a JSON tool shows it indented.
-    out_ << (first_ ? "\n    " : ",\n    ") << character_json(character, volume_).dump();
+    out_ << (first_ ? "\n    " : ",\n    ") << character_json(character, volume_, layouts_).dump();
     first_ = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/rules/volume.hpp"
 #include "core/sheet/sheet_writer.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot {
 
@@ -11,8 +12,12 @@ namespace hahmot {
 /// what a tool needs to show a sheet without reading its text. Always UTF-8.
 class JsonSheetWriter final : public SheetWriter {
 public:
-    /// The volume's program and version name the document's maker, its races their numbers.
-    JsonSheetWriter(std::ostream& out, const Volume& volume) : out_(out), volume_(volume) {}
+    /// The volume's program and version name the document's maker, its races
+    /// their numbers; the layouts lay out each character's text sheet.
+    JsonSheetWriter(std::ostream& out, const Volume& volume, const TextLayouts& layouts)
+        : out_(out), volume_(volume), layouts_(layouts)
+    {
+    }
 
     void begin() override;
     void write(const RolledCharacter& character) override;
@@ -21,6 +26,7 @@ public:
 private:
     std::ostream& out_;
     const Volume& volume_;
+    const TextLayouts& layouts_;
     bool first_ = true;
 };
 

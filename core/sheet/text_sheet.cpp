@@ -84,17 +84,80 @@ private:
     char* end_;
 };
 
-void print_cell(const Cell& cell, const Character& c, SheetText& out)
+bool names(const auto& rolls, std::string_view roll)
 {
-    for (const CellItem& item : cell) {
-        switch (item.kind) {
-        case CellItem::Kind::end: return;
-        case CellItem::Kind::text: out.put_text(item.text.view()); break;
-        case CellItem::Kind::slot: out.put_int(c.location_points[item.slot]); break;
-        case CellItem::Kind::field: out.put_int(c.*item.field); break;
-        }
+    for (const auto& r : rolls) {
+        if (r.view() == roll) return true;
     }
+    return false;
 }
+
+// The texts right-aligned in five columns: " (+0)" under "(-d6)".
+void put_aligned(std::string_view text, SheetText& out)
+{
+    if (!text.empty() && text.size() < 5) out.put_text(std::string_view("     ").substr(text.size()));
+    out.put_text(text);
+}
+
+// The hit-location column of the rows MAGIA to NOX: a location a row, its
+// name, vital mark and a maximum after "/", a group's name on one row and
+// its maxima on the row under it; an empty row as tabs. Every cell but the
+// ZOX row's ends with a tab; the ZOX row's race-only lines follow at once.
+class LocationColumn {
+public:
+    LocationColumn(const RolledCharacter& r, const TextLayout& layout) : r_(r), layout_(layout) {}
+
+    /// The cell of row `row` (MAGIA is 0, ZOX 7, NOX 8), after the row's value.
+    void put_row(std::size_t row, SheetText& out)
+    {
+        constexpr std::size_t zox_row = 7;
+        constexpr std::size_t liik_nop_row = 6;
+        const bool empty = next_ == r_.locations.count;
+        if (empty && row == zox_row) return;
+        if (row == liik_nop_row && r_.has_move_second) {
+            out.put_text(" / ");
+            out.put_int(r_.record.move_second);
+            out.put_text("\t");
+        } else {
+            out.put_text("\t\t");
+        }
+        const std::string_view end = row == zox_row ? "" : "\t";
+        if (empty) {
+            out.put_text("\t\t\t");
+            return;
+        }
+        const HitLocation& location = r_.locations.items[next_];
+        if (parts_pending_) {
+            for (int part = 0; part < location.parts; ++part) {
+                out.put_text(part == 0 ? "/" : "\t/");
+                out.put_int(location.points);
+            }
+            out.put_text(end);
+            parts_pending_ = false;
+            ++next_;
+            return;
+        }
+        out.put_text(location.roll);
+        out.put_text(" = ");
+        out.put_text(location.name);
+        if (names(layout_.space_after_name, location.roll)) out.put_text(" ");
+        if (location.vital) out.put_text(names(layout_.mark_after_tab, location.roll) ? "\t*" : " *");
+        if (location.parts > 1) {
+            parts_pending_ = true;
+        } else {
+            out.put_text("\t/");
+            out.put_int(location.points);
+            ++next_;
+        }
+        out.put_text(end);
+    }
+
+private:
+    const RolledCharacter& r_;
+    const TextLayout& layout_;
+    std::size_t next_ = 0;       // the location the next row shows
+    bool parts_pending_ = false;  // the next row holds the maxima of a group
+};
 
 // An element row up to the tab before its right-hand column.
 void print_element_row(std::string_view label, std::int16_t value, std::size_t element, const Character& c,
@@ -110,27 +173,38 @@ void print_element_row(std::string_view label, std::int16_t value, std::size_t e
 }
 
 // A hit-location row up to its right-hand column.
-void print_location_row(std::string_view label, std::int16_t value, const Cell& cell, const Character& c,
+void print_location_row(std::string_view label, std::int16_t value, LocationColumn& column, std::size_t row,
                         SheetText& out)
 {
     out.put_text(label);
     out.put_int(value);
-    print_cell(cell, c, out);
+    column.put_row(row, out);
+}
+
+void print_notices(const RolledCharacter& r, const TextLayout& layout, SheetText& out)
+{
+    for (std::size_t i = 0; i < r.notice_count; ++i) {
+        const Notice& notice = r.notices[i];
+        out.put_text(notice.text);
+        out.end_line();
+        const bool blank = notice.kind == Notice::Kind::random_feature ? layout.blank_after_feature
+                                                                        : layout.blank_after_armour;
+        if (blank) out.end_line();
+    }
 }
 
 // Write a character's sheet, the reference form of every format.
-void append_sheet(const RolledCharacter& r, SheetText& out)
+void append_sheet(const RolledCharacter& r, const TextLayout& layout, SheetText& out)
 {
-    const RaceProfile& race = *r.race;
     const Character& c = r.record;
-    const LocationCells& cells = race.cells;
-    out.put_text(race.header_text.view());
-    for (std::size_t i = 0; i < r.notice_count; ++i) out.put_text(r.notices[i]);
+    LocationColumn column(r, layout);
+    out.put_text(layout.header.view());
+    print_notices(r, layout, out);
 
     out.put_text("VOIMA    : ");
     out.put_int(r.voima_total);
     out.put_text("\t");
-    out.put_text(r.damage_bonus);
+    put_aligned(r.damage_bonus, out);
     out.put_text("             \t         KK    /");
     out.put_int(c.kk_total);
     out.end_line();
@@ -138,8 +212,8 @@ void append_sheet(const RolledCharacter& r, SheetText& out)
     out.put_text("ÄLY      : ");
     out.put_int(c.intellect);
     out.put_text("\t");
-    out.put_text(r.intellect_pct);
-    out.put_text(race.kan_lead.view());
+    put_aligned(r.intellect_pct, out);
+    out.put_text(layout.kan_lead.view());
     out.put_int(c.carry_kg);
     out.put_text(" Kg");
     out.end_line();
@@ -172,69 +246,81 @@ void append_sheet(const RolledCharacter& r, SheetText& out)
 
     out.put_text("\nVAST.    : ");
     out.put_int(c.resistance);
-    out.put_text(race.die_text.view());
+    out.put_text("\t\t");
+    out.put_text(r.race->location_die.view());
+    out.put_text("\t\t\t");
     out.put_text("Pituus ");
     out.put_int(c.height_cm);
     out.put_text(" cm");
     out.end_line();
 
-    print_location_row("MAGIA    : ", c.magic, cells.magia, c, out);
+    print_location_row("MAGIA    : ", c.magic, column, 0, out);
     out.put_text("Paino ");
     out.put_int(c.weight_kg);
     out.put_text(" Kg");
     out.end_line();
 
-    print_location_row("KESTO    : ", c.endurance, cells.kesto, c, out);
+    print_location_row("KESTO    : ", c.endurance, column, 1, out);
     out.put_text("Syö/pvä ");
     out.put_int(c.eat_g_per_day);
     out.put_text(" g");
     out.end_line();
 
-    print_location_row("OS%      : ", c.hit_pct, cells.os, c, out);
+    print_location_row("OS%      : ", c.hit_pct, column, 2, out);
     out.put_text("Juo/pvä ");
     out.put_int(c.drink_dl_per_day);
     out.put_text(" dl");
     out.end_line();
 
-    print_location_row("Vä/To%   : ", c.dodge_pct, cells.va_to, c, out);
+    print_location_row("Vä/To%   : ", c.dodge_pct, column, 3, out);
     out.put_text("Ulottuvuus ");
     out.put_int(c.reach_cm);
     out.put_text(" cm + ase");
     out.end_line();
 
-    print_location_row("NOPEUS   : ", c.speed, cells.nopeus, c, out);
+    print_location_row("NOPEUS   : ", c.speed, column, 4, out);
     out.put_text("Loitsut     /");
     out.put_int(c.spells);
     out.end_line();
 
-    print_location_row("KOKO     : ", c.size, cells.koko, c, out);
+    print_location_row("KOKO     : ", c.size, column, 5, out);
     out.put_text("Lukutaito (%) ");
     out.put_int(c.literacy_pct);
     out.end_line();
 
-    print_location_row("LIIK.NOP.: ", c.move, cells.liik_nop, c, out);
+    print_location_row("LIIK.NOP.: ", c.move, column, 6, out);
     out.put_text("Yleistieto (%) ");
     out.put_int(c.knowledge_pct);
     out.end_line();
 
-    print_location_row("ZOX      : ", r.zox_figure, cells.zox, c, out);
-    for (std::size_t i = 0; i < r.zox_row_extra_count; ++i) out.put_text(r.zox_row_extras[i]);
+    print_location_row("ZOX      : ", r.zox_figure, column, 7, out);
+    out.put_text(layout.zox_row_lead.view());
+    for (std::size_t i = 0; i < r.race_line_count; ++i) {
+        out.put_text(layout.race_line_lead.view());
+        out.put_text(r.race_lines[i].text);
+    }
     out.end_line();
 
-    print_location_row("NOX      : ", r.nox_figure, cells.nox, c, out);
+    print_location_row("NOX      : ", r.nox_figure, column, 8, out);
     out.put_text(r.weapon_skill);
     out.end_line();
 }
 
 }  // namespace
 
-void write_text_sheet(const RolledCharacter& character, TextStream& out) { out.put_lines(text_sheet(character)); }
+const TextLayout& TextLayouts::of(const RaceProfile& race) const
+{
+    for (const RaceTextLayout& entry : races) {
+        if (entry.race == &race) return *entry.layout;
+    }
+    return *races.front().layout;  // unreachable for the races of the layouts
+}
 
-std::string text_sheet(const RolledCharacter& character)
+std::string text_sheet(const RolledCharacter& character, const TextLayout& layout)
 {
     std::string text;
     SheetText out(text, 0);
-    append_sheet(character, out);
+    append_sheet(character, layout, out);
     text.resize(out.used());
     return text;
 }
@@ -244,7 +330,7 @@ void TextSheetWriter::write(const RolledCharacter& character)
     SheetText out(text_, used_);
     if (!first_) out.put_text("\f\n");
     first_ = false;
-    append_sheet(character, out);
+    append_sheet(character, layouts_.of(*character.race), out);
     used_ = out.used();
     // On a terminal each sheet is shown as soon as it is made.
     if (used_ >= batch_bytes || out_.flushes_lines()) write_batch();

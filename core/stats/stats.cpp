@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/rules/fixed_text.hpp"
+#include "core/stats/finnish_order.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
 #include "core/rules/professions.hpp"
@@ -199,35 +200,6 @@ private:
     std::vector<Source> sources_;
 };
 
-// Record fields that the race's hit-location column prints, such as the
-// second movement figure: labelled by their row and the text before them.
-void add_cell_fields(const LocationCells& cells, FigureList& figures)
-{
-    const std::array<std::pair<std::string_view, const Cell*>, 9> rows{{
-        {"MAGIA", &cells.magia},
-        {"KESTO", &cells.kesto},
-        {"OS%", &cells.os},
-        {"Vä/To%", &cells.va_to},
-        {"NOPEUS", &cells.nopeus},
-        {"KOKO", &cells.koko},
-        {"LIIK.NOP.", &cells.liik_nop},
-        {"ZOX", &cells.zox},
-        {"NOX", &cells.nox},
-    }};
-    for (const auto& [row, cell] : rows) {
-        std::string_view before;
-        for (const CellItem& item : *cell) {
-            if (item.kind == CellItem::Kind::text) before = item.text.view();
-            if (item.kind != CellItem::Kind::field) continue;
-            const std::string_view lead = trimmed(before);
-            figures.add({.key = std::string(field_name(item.field)),
-                         .label = std::string(row) + (lead.empty() ? "" : " ") + std::string(lead),
-                         .section = Section::derived},
-                        from_field(item.field));
-        }
-    }
-}
-
 FigureList sheet_figures(const RaceProfile& race, const HitLocationList& layout)
 {
     FigureList figures;
@@ -244,7 +216,12 @@ FigureList sheet_figures(const RaceProfile& race, const HitLocationList& layout)
                      .element = e},
                     {.kind = Source::Kind::resist, .index = e});
     }
-    add_cell_fields(race.cells, figures);
+    if (has_move_second(race)) {
+        figures.add({.key = std::string(field_name(&Character::move_second)),
+                     .label = "LIIK.NOP. /",
+                     .section = Section::derived},
+                    from_field(&Character::move_second));
+    }
     for (std::size_t i = 0; i < layout.count; ++i) {
         const HitLocation& l = layout.items[i];
         figures.add({.key = "points",
@@ -280,28 +257,21 @@ private:
     std::vector<Source> sources_;
 };
 
-// A race-only text of the ZOX row that prints more than the tabs placing it.
-struct RaceLine {
-    const ZoxRowExtra* extra;
-    LineCounter counter;
-};
-
-std::vector<RaceLine> race_lines_of(const RaceProfile& race)
+// A counter for each race-only line, in the race's order.
+std::vector<LineCounter> race_lines_of(const RaceProfile& race)
 {
-    std::vector<RaceLine> lines;
-    for (const ZoxRowExtra& extra : race.zox_row_extras) {
-        std::string text;
-        for (const CellItem& item : extra.items) {
-            if (item.kind == CellItem::Kind::text) text += item.text.view();
-            if (item.kind == CellItem::Kind::field) text += "n";
+    std::vector<LineCounter> lines;
+    for (const RaceLine& line : race.race_lines) {
+        std::string label;
+        for (const LineItem& item : line.items) {
+            if (item.kind == LineItem::Kind::text) label += item.text.view();
+            if (item.kind == LineItem::Kind::field) label += "n";
         }
-        const std::string_view label = trimmed(text);
-        if (label.empty()) continue;
-        LineCounter counter({.label = std::string(label)});
-        for (const CellItem& item : extra.items) {
-            if (item.kind == CellItem::Kind::field) counter.add_figure(field_name(item.field), from_field(item.field));
+        LineCounter counter({.label = std::move(label)});
+        for (const LineItem& item : line.items) {
+            if (item.kind == LineItem::Kind::field) counter.add_figure(field_name(item.field), from_field(item.field));
         }
-        lines.push_back({&extra, std::move(counter)});
+        lines.push_back(std::move(counter));
     }
     return lines;
 }
@@ -321,11 +291,11 @@ public:
         ++it->second.count;
         it->second.rank = std::min(it->second.rank, rank);
     }
-    // The texts trimmed, by rank, then by text.
+    // The texts by rank, then by text.
     std::vector<LineStats> lines() const
     {
         std::vector<std::tuple<std::int32_t, std::string_view, std::uint32_t>> sorted;
-        for (const auto& [text, entry] : counts_) sorted.emplace_back(entry.rank, trimmed(text), entry.count);
+        for (const auto& [text, entry] : counts_) sorted.emplace_back(entry.rank, text, entry.count);
         std::sort(sorted.begin(), sorted.end());
         std::vector<LineStats> out;
         for (const auto& [rank, text, count] : sorted) out.push_back({.label = std::string(text), .count = count});
@@ -340,22 +310,41 @@ private:
     std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> counts_;
 };
 
+// The most common first, and lines as common as each other in Finnish
+// alphabetical order: the few professions, as a reader compares them.
+std::vector<LineStats> most_common_first(std::vector<LineStats> lines)
+{
+    std::sort(lines.begin(), lines.end(), [](const LineStats& a, const LineStats& b) {
+        if (a.count != b.count) return a.count > b.count;
+        return finnish_before(a.label, b.label);
+    });
+    return lines;
+}
+
+// In Finnish alphabetical order: the long lists of equipment and weapon
+// skills, whose lines a reader looks up by their words.
+std::vector<LineStats> alphabetical(std::vector<LineStats> lines)
+{
+    std::sort(lines.begin(), lines.end(),
+              [](const LineStats& a, const LineStats& b) { return finnish_before(a.label, b.label); });
+    return lines;
+}
+
 }  // namespace
 
 RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
 {
-    const HitLocationList layout = hit_location_layout(race.cells);
+    const HitLocationList layout = hit_location_list(race);
     FigureList figures = sheet_figures(race, layout);
 
-    LineCounter feature({.key = "random_feature", .label = std::string(trimmed(race.notices.feature_line.view()))});
-    const std::string armour_line =
-        std::string(armour_notice_lead) + "n " + std::string(trimmed(race.notices.armour_tail.view()));
+    LineCounter feature({.key = "random_feature", .label = std::string(race.notices.feature_line.view())});
+    const std::string armour_line = std::string(armour_notice_lead) + "n" + std::string(race.notices.armour_tail.view());
     LineCounter armour({.key = "natural_armour", .label = armour_line});
     armour.add_figure("armour_points", from_rolled(&RolledCharacter::armour_points));
     LineCounter zox_extra({.key = "zox_extra_die", .label = "ZOX-lisänoppa", .printed = false});
     zox_extra.add_figure(field_name(&Character::zox_extra), from_field(&Character::zox_extra));
     LineCounter unemployed({.key = "unemployed", .label = "(työtön)"});
-    std::vector<RaceLine> race_lines = race_lines_of(race);
+    std::vector<LineCounter> race_lines = race_lines_of(race);
 
     const std::span<const Profession> table = professions();
     std::unordered_map<std::string_view, std::uint32_t> profession_counts;
@@ -372,7 +361,7 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
         armour.count(r, r.natural_armour);
         zox_extra.count(r, c.zox_extra != 0);
         unemployed.count(r, r.unemployed);
-        for (RaceLine& line : race_lines) line.counter.count(r, line.extra->when.holds(c));
+        for (std::size_t i = 0; i < r.race_line_count; ++i) race_lines[r.race_lines[i].line].count(r, true);
         ++profession_counts[r.profession];
         equipment.add(r.equipment);
         weapon_skills.add(r.weapon_skill);
@@ -382,15 +371,16 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number)
     RaceStats stats{.race = &race, .race_number = race_number, .characters = seed_count};
     stats.values = figures.take();
     stats.notices = {feature.take(), armour.take(), zox_extra.take()};
-    for (RaceLine& line : race_lines) stats.race_lines.push_back(line.counter.take());
+    for (LineCounter& line : race_lines) stats.race_lines.push_back(line.take());
     for (const Profession& p : table) {
         const auto it = profession_counts.find(p.name);
         const std::uint32_t count = it == profession_counts.end() ? 0 : it->second;
         stats.professions.push_back({.label = std::string(p.name), .count = count});
     }
     stats.unemployed = unemployed.take();
-    stats.equipment = equipment.lines();
-    stats.weapon_skills = weapon_skills.lines();
+    stats.professions = most_common_first(std::move(stats.professions));
+    stats.equipment = alphabetical(equipment.lines());
+    stats.weapon_skills = alphabetical(weapon_skills.lines());
     stats.damage_bonus = damage_bonus.lines();
     return stats;
 }

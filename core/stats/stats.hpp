@@ -86,10 +86,10 @@ struct RaceStats {
     std::vector<ValueStats> values{};      // sheet order, section by section
     std::vector<LineStats> notices{};      // random feature, natural armour, extra ZOX die
     std::vector<LineStats> race_lines{};   // race-only texts of the ZOX row
-    std::vector<LineStats> professions{};  // in the profession table's order
+    std::vector<LineStats> professions{};  // most common first, then in Finnish alphabetical order
     LineStats unemployed{};
-    std::vector<LineStats> equipment{};      // by text
-    std::vector<LineStats> weapon_skills{};  // by text
+    std::vector<LineStats> equipment{};      // in Finnish alphabetical order
+    std::vector<LineStats> weapon_skills{};  // in Finnish alphabetical order
     std::vector<LineStats> damage_bonus{};   // by the smallest VOIMA total that gives it
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile adeveq{
     .name = "Adeveq",
-    .header_text = "\n\n\nAdeveq\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("5d20 [5..100]"),
@@ -34,15 +34,23 @@ inline constexpr RaceProfile adeveq{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_1,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 300},
     .height = {20, 80},
     .weight = {20, 80},
     .drink = {1, 5},
-    .die_text = "\t\td8\t\t\t",
-    .cells = legs_wings_arm_cells,
+    .location_die = "d8",
+    .hit_locations = legs_wings_arm_locations,
 };
 
-static_assert(prints_only_written_slots(adeveq) && size_strength_covers_sizes(adeveq));
+inline constexpr TextLayout adeveq_text{
+    .header = "\n\n\nAdeveq\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    .space_after_name = {"4", "5"},
+    .mark_after_tab = {"8"},
+};
+
+static_assert(locations_use_written_slots(adeveq) && locations_cover_die(adeveq) &&
+              size_strength_covers_sizes(adeveq));
+static_assert(fits_race(adeveq_text, adeveq));
 
 }  // namespace hahmot::volume1

@@ -2,12 +2,12 @@
 
 #include "core/rules/body_plans.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile bez{
     .name = "Bez",
-    .header_text = "\n\n\nBez\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("d20+40 [41..60]"),
@@ -33,26 +33,32 @@ inline constexpr RaceProfile bez{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_2,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 500},
     .height = {13, 130},
     .weight = {10, 50},
     .drink = {2, 10},
-    .die_text = "\t\td10\t\t\t",
-    .cells =
+    .location_die = "d10",
+    .hit_locations =
         {
-            .magia = {"\t\t1 = Lpesäke\t/", slot(1), "\t"},
-            .kesto = {"\t\t2 = Lpesäke\t/", slot(1), "\t"},
-            .os = {"\t\t3-5 = Kädet 1/2/3 ", "\t"},
-            .va_to = {"\t\t/", slot(0), "\t/", slot(0), "\t/", slot(0), "\t"},
-            .nopeus = {"\t\t6 = Siipi \t/", slot(4), "\t"},
-            .koko = {"\t\t7 = Siipi\t/", slot(4), "\t"},
-            .liik_nop = {" / ", field(&Character::move_second), "\t8 = Vatsa *\t/", slot(7), "\t"},
-            .zox = {"\t\t9 = Rinta *\t/", slot(4)},
-            .nox = {"\t\t10 = Pää *\t/", slot(9), "\t"},
+            {.roll = "1", .name = "Lpesäke", .slot = 1},
+            {.roll = "2", .name = "Lpesäke", .slot = 1},
+            {.roll = "3-5", .name = "Kädet 1/2/3", .slot = 0, .parts = 3},
+            {.roll = "6", .name = "Siipi", .slot = 4},
+            {.roll = "7", .name = "Siipi", .slot = 4},
+            {.roll = "8", .name = "Vatsa", .slot = 7, .vital = true},
+            {.roll = "9", .name = "Rinta", .slot = 4, .vital = true},
+            {.roll = "10", .name = "Pää", .slot = 9, .vital = true},
         },
 };
 
-static_assert(prints_only_written_slots(bez) && size_strength_covers_sizes(bez));
+inline constexpr TextLayout bez_text{
+    .header = "\n\n\nBez\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    .space_after_name = {"3-5", "6"},
+};
+
+static_assert(locations_use_written_slots(bez) && locations_cover_die(bez) &&
+              size_strength_covers_sizes(bez));
+static_assert(fits_race(bez_text, bez));
 
 }  // namespace hahmot::volume1

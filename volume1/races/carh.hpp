@@ -2,13 +2,13 @@
 
 #include "core/rules/body_plans.hpp"
 #include "core/rules/race_profile.hpp"
-#include "volume1/location_columns.hpp"
+#include "core/sheet/text_layout.hpp"
+#include "volume1/shared_hit_locations.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile carh{
     .name = "Carh",
-    .header_text = "\n\n\nCarh\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("d12+5 [6..17]"),
@@ -33,15 +33,22 @@ inline constexpr RaceProfile carh{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_3,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 500},
     .height = {10, 130},
     .weight = {5, 30},
     .drink = {1, 10},
-    .die_text = "\t\td8\t\t\t",
-    .cells = tentacle_cells,
+    .location_die = "d8",
+    .hit_locations = tentacle_locations,
 };
 
-static_assert(prints_only_written_slots(carh) && size_strength_covers_sizes(carh));
+inline constexpr TextLayout carh_text{
+    .header = "\n\n\nCarh\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    .mark_after_tab = {"8"},
+};
+
+static_assert(locations_use_written_slots(carh) && locations_cover_die(carh) &&
+              size_strength_covers_sizes(carh));
+static_assert(fits_race(carh_text, carh));
 
 }  // namespace hahmot::volume1

@@ -2,12 +2,12 @@
 
 #include "core/rules/body_plans.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile cer{
     .name = "Cer",
-    .header_text = "\n\n\nCer\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("d20+10 [11..30]"),
@@ -33,26 +33,30 @@ inline constexpr RaceProfile cer{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_4,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 500},
     .height = {10, 140},
     .weight = {8, 40},
     .drink = {2, 10},
-    .die_text = "\t\td10\t\t\t",
-    .cells =
+    .location_die = "d10",
+    .hit_locations =
         {
-            .magia = {"\t\t1 = Lölly\t/", slot(2), "\t"},
-            .kesto = {"\t\t2 = Häntä\t/", slot(3), "\t"},
-            .os = {"\t\t3-4 = Käsi\t/", slot(11), "\t"},
-            .va_to = {"\t\t5-6 = Siipi\t/", slot(3), "\t"},
-            .nopeus = {"\t\t7-8 = Siipi\t/", slot(3), "\t"},
-            .koko = {"\t\t9 = Rinta *\t/", slot(6), "\t"},
-            .liik_nop = {" / ", field(&Character::move_second), "\t10 = Pää *\t/", slot(9), "\t"},
-            .zox = {},
-            .nox = no_location,
+            {.roll = "1", .name = "Lölly", .slot = 2},
+            {.roll = "2", .name = "Häntä", .slot = 3},
+            {.roll = "3-4", .name = "Käsi", .slot = 11},
+            {.roll = "5-6", .name = "Siipi", .slot = 3},
+            {.roll = "7-8", .name = "Siipi", .slot = 3},
+            {.roll = "9", .name = "Rinta", .slot = 6, .vital = true},
+            {.roll = "10", .name = "Pää", .slot = 9, .vital = true},
         },
 };
 
-static_assert(prints_only_written_slots(cer) && size_strength_covers_sizes(cer));
+inline constexpr TextLayout cer_text{
+    .header = "\n\n\nCer\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+};
+
+static_assert(locations_use_written_slots(cer) && locations_cover_die(cer) &&
+              size_strength_covers_sizes(cer));
+static_assert(fits_race(cer_text, cer));
 
 }  // namespace hahmot::volume1

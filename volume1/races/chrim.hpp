@@ -2,13 +2,13 @@
 
 #include "core/rules/body_plans.hpp"
 #include "core/rules/race_profile.hpp"
-#include "volume1/location_columns.hpp"
+#include "core/sheet/text_layout.hpp"
+#include "volume1/shared_hit_locations.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile chrim{
     .name = "Chrim",
-    .header_text = "\n\n\nChrim\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("d100 [1..100]"),
@@ -33,15 +33,22 @@ inline constexpr RaceProfile chrim{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 3},
     .body_plan = body_plan_3,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 2000},
     .height = {15, 110},
     .weight = {15, 50},
     .drink = {2, 20},
-    .die_text = "\t\td8\t\t\t",
-    .cells = tentacle_cells,
+    .location_die = "d8",
+    .hit_locations = tentacle_locations,
 };
 
-static_assert(prints_only_written_slots(chrim) && size_strength_covers_sizes(chrim));
+inline constexpr TextLayout chrim_text{
+    .header = "\n\n\nChrim\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    .mark_after_tab = {"8"},
+};
+
+static_assert(locations_use_written_slots(chrim) && locations_cover_die(chrim) &&
+              size_strength_covers_sizes(chrim));
+static_assert(fits_race(chrim_text, chrim));
 
 }  // namespace hahmot::volume1

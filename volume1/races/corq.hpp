@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile corq{
     .name = "Corq",
-    .header_text = "\n\n\nCorq\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("4d20 [4..80]"),
@@ -34,19 +34,25 @@ inline constexpr RaceProfile corq{
     .zox_extra_chance = dice("5"),
     .size_strength = {.die = 2, .largest_size = 16},
     .body_plan = body_plan_5,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 1000},
     .height = {10, 180},
     .weight = {10, 60},
     .drink = {2, 10},
-    .die_text = "\t\td12\t\t\t",
-    .cells = spider_cells,
-    .zox_row_extras = {{
-        {.when = {}, .items = {"\t"}},
+    .location_die = "d12",
+    .hit_locations = spider_locations,
+    .race_lines = {
         {.when = when_at_most(&Character::web_check, 25), .items = {"Osaa kutoa verkkoa"}},
-    }},
+    },
 };
 
-static_assert(prints_only_written_slots(corq) && size_strength_covers_sizes(corq));
+inline constexpr TextLayout corq_text{
+    .header = "\n\n\nCorq\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    .zox_row_lead = "\t",
+};
+
+static_assert(locations_use_written_slots(corq) && locations_cover_die(corq) &&
+              size_strength_covers_sizes(corq));
+static_assert(fits_race(corq_text, corq));
 
 }  // namespace hahmot::volume1

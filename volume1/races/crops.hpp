@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile crops{
     .name = "Crops",
-    .header_text = "\n\n\nCrops\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("2d10 [2..20]"),
@@ -33,15 +33,21 @@ inline constexpr RaceProfile crops{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
     .body_plan = body_plan_5,
-    .kan_lead = kan_after_tabs,
     .eat = {100, 500},
     .height = {16, 160},
     .weight = {10, 30},
     .drink = {2, 6},
-    .die_text = "\t\td12\t\t\t",
-    .cells = spider_cells,
+    .location_die = "d12",
+    .hit_locations = spider_locations,
 };
 
-static_assert(prints_only_written_slots(crops) && size_strength_covers_sizes(crops));
+inline constexpr TextLayout crops_text{
+    .header = "\n\n\nCrops\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_tabs,
+};
+
+static_assert(locations_use_written_slots(crops) && locations_cover_die(crops) &&
+              size_strength_covers_sizes(crops));
+static_assert(fits_race(crops_text, crops));
 
 }  // namespace hahmot::volume1

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile eferqe{
     .name = "Eferqe",
-    .header_text = "\n\n\nEferqe\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("3d8+8 [11..32]"),
@@ -36,19 +36,26 @@ inline constexpr RaceProfile eferqe{
     .plain_zox_chance_raise = 100,
     .size_strength = {.die = 2},
     .body_plan = body_plan_6,
-    .kan_lead = kan_after_spaces,
     .eat = {100, 500},
     .height = {20, 50},
     .weight = {10, 25},
     .drink = {2, 10},
-    .die_text = "\t\td4\t\t\t",
-    .cells = lolly_two_arms_cells,
-    .zox_row_extras = {{
-        {.when = {}, .items = {"\t\t\t\t"}},
-        {.when = when_at_most(&Character::ambidexter_check, 40), .items = {"\tMolemmat kädet hyviä!"}},
-    }},
+    .location_die = "d4",
+    .hit_locations = lolly_two_arms_locations,
+    .race_lines = {
+        {.when = when_at_most(&Character::ambidexter_check, 40), .items = {"Molemmat kädet hyviä!"}},
+    },
 };
 
-static_assert(prints_only_written_slots(eferqe) && size_strength_covers_sizes(eferqe));
+inline constexpr TextLayout eferqe_text{
+    .header = "\n\n\nEferqe\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    .zox_row_lead = "\t\t\t\t",
+    .race_line_lead = "\t",
+};
+
+static_assert(locations_use_written_slots(eferqe) && locations_cover_die(eferqe) &&
+              size_strength_covers_sizes(eferqe));
+static_assert(fits_race(eferqe_text, eferqe));
 
 }  // namespace hahmot::volume1

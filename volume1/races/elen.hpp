@@ -2,13 +2,13 @@
 
 #include "core/rules/body_plans.hpp"
 #include "core/rules/race_profile.hpp"
-#include "volume1/location_columns.hpp"
+#include "core/sheet/text_layout.hpp"
+#include "volume1/shared_hit_locations.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile elen{
     .name = "Elen",
-    .header_text = "\n\n\nElen\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("2d12+6 [8..30]"),
@@ -36,15 +36,22 @@ inline constexpr RaceProfile elen{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_3,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 700},
     .height = {12, 150},
     .weight = {15, 40},
     .drink = {2, 10},
-    .die_text = "\t\td8\t\t\t",
-    .cells = tentacle_cells,
+    .location_die = "d8",
+    .hit_locations = tentacle_locations,
 };
 
-static_assert(prints_only_written_slots(elen) && size_strength_covers_sizes(elen));
+inline constexpr TextLayout elen_text{
+    .header = "\n\n\nElen\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    .mark_after_tab = {"8"},
+};
+
+static_assert(locations_use_written_slots(elen) && locations_cover_die(elen) &&
+              size_strength_covers_sizes(elen));
+static_assert(fits_race(elen_text, elen));
 
 }  // namespace hahmot::volume1

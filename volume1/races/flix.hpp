@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile flix{
     .name = "Flix",
-    .header_text = "\n\n\nFlix\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("d12+d6 [2..18]"),
@@ -34,20 +34,27 @@ inline constexpr RaceProfile flix{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_7,
-    .kan_lead = kan_after_tabs,
     .eat = {200, 500},
     .height = {16, 90},
     .weight = {8, 30},
     .drink = {2, 10},
-    .die_text = "\t\td8\t\t\t",
-    .cells = three_legs_three_arms_cells,
-    .zox_row_extras = {{
-        {.when = {}, .items = {"\t"}},
-        {.when = when_at_most(&Character::bow_check, 50),
-         .items = {"Jouset + ", field(&Character::bow_bonus), " %"}},
-    }},
+    .location_die = "d8",
+    .hit_locations = three_legs_three_arms_locations,
+    .race_lines = {
+        {.when = when_at_most(&Character::bow_check, 50), .items = {"Jouset + ", field(&Character::bow_bonus), " %"}},
+    },
 };
 
-static_assert(prints_only_written_slots(flix) && size_strength_covers_sizes(flix));
+inline constexpr TextLayout flix_text{
+    .header = "\n\n\nFlix\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_tabs,
+    .space_after_name = {"4", "5"},
+    .mark_after_tab = {"8"},
+    .zox_row_lead = "\t",
+};
+
+static_assert(locations_use_written_slots(flix) && locations_cover_die(flix) &&
+              size_strength_covers_sizes(flix));
+static_assert(fits_race(flix_text, flix));
 
 }  // namespace hahmot::volume1

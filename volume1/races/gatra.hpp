@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile gatra{
     .name = "Gatra",
-    .header_text = "\n\n\nGatra\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("2d6+6 [8..18]"),
@@ -33,15 +33,21 @@ inline constexpr RaceProfile gatra{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
     .body_plan = body_plan_6,
-    .kan_lead = kan_after_tabs,
     .eat = {200, 300},
     .height = {11, 80},
     .weight = {10, 10},
     .drink = {2, 5},
-    .die_text = "\t\td4\t\t\t",
-    .cells = lolly_two_arms_cells,
+    .location_die = "d4",
+    .hit_locations = lolly_two_arms_locations,
 };
 
-static_assert(prints_only_written_slots(gatra) && size_strength_covers_sizes(gatra));
+inline constexpr TextLayout gatra_text{
+    .header = "\n\n\nGatra\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_tabs,
+};
+
+static_assert(locations_use_written_slots(gatra) && locations_cover_die(gatra) &&
+              size_strength_covers_sizes(gatra));
+static_assert(fits_race(gatra_text, gatra));
 
 }  // namespace hahmot::volume1

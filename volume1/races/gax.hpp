@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile gax{
     .name = "Gax",
-    .header_text = "\n\n\nGax\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("d20+5 [6..25]"),
@@ -35,15 +35,21 @@ inline constexpr RaceProfile gax{
     // Every Gax has an extra ZOX die: a d8 when the check fails.
     .zox_extra_fallback_die = 8,
     .body_plan = body_plan_8,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 500},
     .height = {10, 80},
     .weight = {12, 20},
     .drink = {2, 10},
-    .die_text = "\t\td6\t\t\t",
-    .cells = two_heads_cells,
+    .location_die = "d6",
+    .hit_locations = two_heads_locations,
 };
 
-static_assert(prints_only_written_slots(gax) && size_strength_covers_sizes(gax));
+inline constexpr TextLayout gax_text{
+    .header = "\n\n\nGax\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+};
+
+static_assert(locations_use_written_slots(gax) && locations_cover_die(gax) &&
+              size_strength_covers_sizes(gax));
+static_assert(fits_race(gax_text, gax));
 
 }  // namespace hahmot::volume1

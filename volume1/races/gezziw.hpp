@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile gezziw{
     .name = "Gezziw",
-    .header_text = "\n\n\nGezziw\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("6d12+6 [12..78]"),
@@ -33,15 +33,23 @@ inline constexpr RaceProfile gezziw{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 3},
     .body_plan = body_plan_7,
-    .kan_lead = kan_after_tabs,
     .eat = {200, 1000},
     .height = {5, 180},
     .weight = {5, 80},
     .drink = {2, 14},
-    .die_text = "\t\td8\t\t\t",
-    .cells = three_legs_three_arms_cells,
+    .location_die = "d8",
+    .hit_locations = three_legs_three_arms_locations,
 };
 
-static_assert(prints_only_written_slots(gezziw) && size_strength_covers_sizes(gezziw));
+inline constexpr TextLayout gezziw_text{
+    .header = "\n\n\nGezziw\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_tabs,
+    .space_after_name = {"4", "5"},
+    .mark_after_tab = {"8"},
+};
+
+static_assert(locations_use_written_slots(gezziw) && locations_cover_die(gezziw) &&
+              size_strength_covers_sizes(gezziw));
+static_assert(fits_race(gezziw_text, gezziw));
 
 }  // namespace hahmot::volume1

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume1 {
 
 inline constexpr RaceProfile gornox{
     .name = "Gornox",
-    .header_text = "\n\n\nGornox\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("2d12 [2..24]"),
@@ -33,19 +33,26 @@ inline constexpr RaceProfile gornox{
     .zox_extra_chance = dice("19"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_8,
-    // The armour line first and with no empty line under it; the feature is two.
-    .notices = {.armour_first = true,
-                .feature_line = "Sait 2 kpl satunnaisia ominaisuuksia!\n",
-                .armour_tail = " pojoa!!!"},
-    .kan_lead = kan_after_spaces,
+    // The armour notice first; the feature is two.
+    .notices = {.armour_first = true, .feature_line = "Sait 2 kpl satunnaisia ominaisuuksia!", .armour_tail = " pojoa!!!"},
     .eat = {200, 300},
     .height = {30, 40},
     .weight = {15, 10},
     .drink = {2, 6},
-    .die_text = "\t\td6\t\t\t",
-    .cells = two_heads_cells,
+    .location_die = "d6",
+    .hit_locations = two_heads_locations,
 };
 
-static_assert(prints_only_written_slots(gornox) && size_strength_covers_sizes(gornox));
+inline constexpr TextLayout gornox_text{
+    .header = "\n\n\nGornox\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    // An empty line under the feature notice, none under the armour notice.
+    .blank_after_feature = true,
+    .blank_after_armour = false,
+};
+
+static_assert(locations_use_written_slots(gornox) && locations_cover_die(gornox) &&
+              size_strength_covers_sizes(gornox));
+static_assert(fits_race(gornox_text, gornox));
 
 }  // namespace hahmot::volume1

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 #include "volume2/body_plans.hpp"
-#include "volume2/location_columns.hpp"
+#include "volume2/shared_hit_locations.hpp"
 
 namespace hahmot::volume2 {
 
 inline constexpr RaceProfile morstos{
     .name = "Morstos",
-    .header_text = "\n\n\nMorstos\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("7d8 [7..56]"),
@@ -33,15 +33,22 @@ inline constexpr RaceProfile morstos{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_9,
-    .kan_lead = kan_after_tabs,
     .eat = {200, 1000},
     .height = {12, 120},
     .weight = {8, 50},
     .drink = {2, 15},
-    .die_text = "\t\td8\t\t\t",
-    .cells = leiju_wings_cells,
+    .location_die = "d8",
+    .hit_locations = leiju_wings_locations,
 };
 
-static_assert(prints_only_written_slots(morstos) && size_strength_covers_sizes(morstos));
+inline constexpr TextLayout morstos_text{
+    .header = "\n\n\nMorstos\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_tabs,
+    .mark_after_tab = {"8"},
+};
+
+static_assert(locations_use_written_slots(morstos) && locations_cover_die(morstos) &&
+              size_strength_covers_sizes(morstos));
+static_assert(fits_race(morstos_text, morstos));
 
 }  // namespace hahmot::volume2

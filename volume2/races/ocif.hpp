@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume2 {
 
 inline constexpr RaceProfile ocif{
     .name = "Ocif",
-    .header_text = "\n\n\nOcif\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("5d10 [5..50]"),
@@ -33,15 +33,21 @@ inline constexpr RaceProfile ocif{
     .zox_extra_chance = dice("12"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_5,
-    .kan_lead = kan_after_tabs,
     .eat = {100, 700},
     .height = {10, 170},
     .weight = {10, 60},
     .drink = {2, 8},
-    .die_text = "\t\td12\t\t\t",
-    .cells = spider_cells,
+    .location_die = "d12",
+    .hit_locations = spider_locations,
 };
 
-static_assert(prints_only_written_slots(ocif) && size_strength_covers_sizes(ocif));
+inline constexpr TextLayout ocif_text{
+    .header = "\n\n\nOcif\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_tabs,
+};
+
+static_assert(locations_use_written_slots(ocif) && locations_cover_die(ocif) &&
+              size_strength_covers_sizes(ocif));
+static_assert(fits_race(ocif_text, ocif));
 
 }  // namespace hahmot::volume2

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume2 {
 
 inline constexpr RaceProfile ortox{
     .name = "Ortox",
-    .header_text = "\n\n\nOrtox\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("d78+10 [11..88]"),
@@ -33,15 +33,21 @@ inline constexpr RaceProfile ortox{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_6,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 1000},
     .height = {15, 150},
     .weight = {20, 70},
     .drink = {2, 6},
-    .die_text = "\t\td4\t\t\t",
-    .cells = lolly_two_arms_cells,
+    .location_die = "d4",
+    .hit_locations = lolly_two_arms_locations,
 };
 
-static_assert(prints_only_written_slots(ortox) && size_strength_covers_sizes(ortox));
+inline constexpr TextLayout ortox_text{
+    .header = "\n\n\nOrtox\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+};
+
+static_assert(locations_use_written_slots(ortox) && locations_cover_die(ortox) &&
+              size_strength_covers_sizes(ortox));
+static_assert(fits_race(ortox_text, ortox));
 
 }  // namespace hahmot::volume2

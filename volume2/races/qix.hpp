@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 #include "volume2/body_plans.hpp"
 
 namespace hahmot::volume2 {
 
 inline constexpr RaceProfile qix{
     .name = "Qix",
-    .header_text = "\n\n\nQix\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("d10+10 [11..20]"),
@@ -33,26 +33,32 @@ inline constexpr RaceProfile qix{
     .zox_extra_chance = dice("0"),
     .size_strength = {.die = 0},
     .body_plan = body_plan_10,
-    .kan_lead = kan_after_spaces,
     .eat = {100, 300},
     .height = {10, 120},
     .weight = {10, 25},
     .drink = {1, 6},
-    .die_text = "\t\td8\t\t\t",
-    .cells =
+    .location_die = "d8",
+    .hit_locations =
         {
-            .magia = {"\t\t1 = Jalka\t/", slot(4), "\t"},
-            .kesto = {"\t\t2 = Häntä\t/", slot(9), "\t"},
-            .os = {"\t\t3 = Vatsa *\t/", slot(4), "\t"},
-            .va_to = {"\t\t4 = Rinta *\t/", slot(6), "\t"},
-            .nopeus = {"\t\t5 = Käsi\t/", slot(9), "\t"},
-            .koko = {"\t\t6 = Siipi\t/", slot(9), "\t"},
-            .liik_nop = {" / ", field(&Character::move_second), "\t7 = Siipi\t/", slot(9), "\t"},
-            .zox = {"\t\t8 = Pää\t*\t/", slot(9)},
-            .nox = no_location,
+            {.roll = "1", .name = "Jalka", .slot = 4},
+            {.roll = "2", .name = "Häntä", .slot = 9},
+            {.roll = "3", .name = "Vatsa", .slot = 4, .vital = true},
+            {.roll = "4", .name = "Rinta", .slot = 6, .vital = true},
+            {.roll = "5", .name = "Käsi", .slot = 9},
+            {.roll = "6", .name = "Siipi", .slot = 9},
+            {.roll = "7", .name = "Siipi", .slot = 9},
+            {.roll = "8", .name = "Pää", .slot = 9, .vital = true},
         },
 };
 
-static_assert(prints_only_written_slots(qix) && size_strength_covers_sizes(qix));
+inline constexpr TextLayout qix_text{
+    .header = "\n\n\nQix\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    .mark_after_tab = {"8"},
+};
+
+static_assert(locations_use_written_slots(qix) && locations_cover_die(qix) &&
+              size_strength_covers_sizes(qix));
+static_assert(fits_race(qix_text, qix));
 
 }  // namespace hahmot::volume2

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 #include "volume2/body_plans.hpp"
 
 namespace hahmot::volume2 {
 
 inline constexpr RaceProfile rogs{
     .name = "Rogs",
-    .header_text = "\n\n\nRogs\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("2d20 [2..40]"),
@@ -32,29 +32,37 @@ inline constexpr RaceProfile rogs{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_11,
-    .kan_lead = kan_after_tabs,
     .eat = {200, 1000},
     .height = {10, 130},
     .weight = {15, 65},
     .drink = {2, 10},
-    .die_text = "\t\td8\t\t\t",
-    .cells =
+    .location_die = "d8",
+    .hit_locations =
         {
-            .magia = {"\t\t1 = Jalka\t/", slot(4), "\t"},
-            .kesto = {"\t\t2 = Jalka\t/", slot(4), "\t"},
-            .os = {"\t\t3 = Lyöntihäntä\t/", slot(1), "\t"},
-            .va_to = {"\t\t4 = Tart.koura \t/", slot(4), "\t"},
-            .nopeus = {"\t\t5 = Tart.koura \t/", slot(4), "\t"},
-            .koko = {"\t\t6 = Pistokäsi\t/", slot(1), "\t"},
-            .liik_nop = {"\t\t7 = Vatsa *\t/", slot(7), "\t"},
-            .zox = {"\t\t8 = Pää\t*\t/", slot(9)},
-            .nox = no_location,
+            {.roll = "1", .name = "Jalka", .slot = 4},
+            {.roll = "2", .name = "Jalka", .slot = 4},
+            {.roll = "3", .name = "Lyöntihäntä", .slot = 1},
+            {.roll = "4", .name = "Tart.koura", .slot = 4},
+            {.roll = "5", .name = "Tart.koura", .slot = 4},
+            {.roll = "6", .name = "Pistokäsi", .slot = 1},
+            {.roll = "7", .name = "Vatsa", .slot = 7, .vital = true},
+            {.roll = "8", .name = "Pää", .slot = 9, .vital = true},
         },
-    .zox_row_extras = {{
-        {.when = {}, .items = {"\t", "Katso hyökkäykset! (s.24)"}},
-    }},
+    .race_lines = {
+        {.when = always, .items = {"Katso hyökkäykset! (s.24)"}},
+    },
 };
 
-static_assert(prints_only_written_slots(rogs) && size_strength_covers_sizes(rogs));
+inline constexpr TextLayout rogs_text{
+    .header = "\n\n\nRogs\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_tabs,
+    .space_after_name = {"4", "5"},
+    .mark_after_tab = {"8"},
+    .race_line_lead = "\t",
+};
+
+static_assert(locations_use_written_slots(rogs) && locations_cover_die(rogs) &&
+              size_strength_covers_sizes(rogs));
+static_assert(fits_race(rogs_text, rogs));
 
 }  // namespace hahmot::volume2

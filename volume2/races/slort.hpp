@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume2 {
 
 inline constexpr RaceProfile slort{
     .name = "Slort",
-    .header_text = "\n\n\nSlort\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("3d10 [3..30]"),
@@ -34,15 +34,23 @@ inline constexpr RaceProfile slort{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
     .body_plan = body_plan_1,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 300},
     .height = {30, 50},
     .weight = {10, 30},
     .drink = {1, 6},
-    .die_text = "\t\td8\t\t\t",
-    .cells = legs_wings_arm_cells,
+    .location_die = "d8",
+    .hit_locations = legs_wings_arm_locations,
 };
 
-static_assert(prints_only_written_slots(slort) && size_strength_covers_sizes(slort));
+inline constexpr TextLayout slort_text{
+    .header = "\n\n\nSlort\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+    .space_after_name = {"4", "5"},
+    .mark_after_tab = {"8"},
+};
+
+static_assert(locations_use_written_slots(slort) && locations_cover_die(slort) &&
+              size_strength_covers_sizes(slort));
+static_assert(fits_race(slort_text, slort));
 
 }  // namespace hahmot::volume2

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 #include "volume2/body_plans.hpp"
-#include "volume2/location_columns.hpp"
+#include "volume2/shared_hit_locations.hpp"
 
 namespace hahmot::volume2 {
 
 inline constexpr RaceProfile tyrek{
     .name = "Tyrek",
-    .header_text = "\n\n\nTyrek\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("5d10+10 [15..60]"),
@@ -33,15 +33,21 @@ inline constexpr RaceProfile tyrek{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_12,
-    .kan_lead = kan_after_spaces,
     .eat = {200, 200},
     .height = {20, 80},
     .weight = {20, 60},
     .drink = {1, 4},
-    .die_text = "\t\td4\t\t\t",
-    .cells = arm_and_head_cells,
+    .location_die = "d4",
+    .hit_locations = arm_and_head_locations,
 };
 
-static_assert(prints_only_written_slots(tyrek) && size_strength_covers_sizes(tyrek));
+inline constexpr TextLayout tyrek_text{
+    .header = "\n\n\nTyrek\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_spaces,
+};
+
+static_assert(locations_use_written_slots(tyrek) && locations_cover_die(tyrek) &&
+              size_strength_covers_sizes(tyrek));
+static_assert(fits_race(tyrek_text, tyrek));
 
 }  // namespace hahmot::volume2

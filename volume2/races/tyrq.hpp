@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 #include "volume2/body_plans.hpp"
-#include "volume2/location_columns.hpp"
+#include "volume2/shared_hit_locations.hpp"
 
 namespace hahmot::volume2 {
 
 inline constexpr RaceProfile tyrq{
     .name = "Tyrq",
-    .header_text = "\n\n\nTyrq\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("d12 [1..12]"),
@@ -33,15 +33,21 @@ inline constexpr RaceProfile tyrq{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
     .body_plan = body_plan_12,
-    .kan_lead = kan_after_tabs,
     .eat = {100, 200},
     .height = {20, 70},
     .weight = {10, 20},
     .drink = {1, 4},
-    .die_text = "\t\td4\t\t\t",
-    .cells = arm_and_head_cells,
+    .location_die = "d4",
+    .hit_locations = arm_and_head_locations,
 };
 
-static_assert(prints_only_written_slots(tyrq) && size_strength_covers_sizes(tyrq));
+inline constexpr TextLayout tyrq_text{
+    .header = "\n\n\nTyrq\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_tabs,
+};
+
+static_assert(locations_use_written_slots(tyrq) && locations_cover_die(tyrq) &&
+              size_strength_covers_sizes(tyrq));
+static_assert(fits_race(tyrq_text, tyrq));
 
 }  // namespace hahmot::volume2

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume2 {
 
 inline constexpr RaceProfile xiga{
     .name = "Xiga",
-    .header_text = "\n\n\nXiga\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("2d6 [2..12]"),
@@ -33,15 +33,21 @@ inline constexpr RaceProfile xiga{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
     .body_plan = body_plan_8,
-    .kan_lead = kan_after_tabs,
     .eat = {100, 300},
     .height = {18, 90},
     .weight = {10, 10},
     .drink = {1, 6},
-    .die_text = "\t\td6\t\t\t",
-    .cells = two_heads_cells,
+    .location_die = "d6",
+    .hit_locations = two_heads_locations,
 };
 
-static_assert(prints_only_written_slots(xiga) && size_strength_covers_sizes(xiga));
+inline constexpr TextLayout xiga_text{
+    .header = "\n\n\nXiga\t\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_tabs,
+};
+
+static_assert(locations_use_written_slots(xiga) && locations_cover_die(xiga) &&
+              size_strength_covers_sizes(xiga));
+static_assert(fits_race(xiga_text, xiga));
 
 }  // namespace hahmot::volume2

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/rules/body_plans.hpp"
-#include "core/rules/location_columns.hpp"
+#include "core/rules/shared_hit_locations.hpp"
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::volume2 {
 
 inline constexpr RaceProfile zoc{
     .name = "Zoc",
-    .header_text = "\n\n\nZoc\t\t(Nimi:\t\tPelaaja:\t)\n\n",
     .rolls =
         {
             .strength = dice("2d20+5 [7..45]"),
@@ -33,15 +33,23 @@ inline constexpr RaceProfile zoc{
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_7,
-    .kan_lead = kan_after_tabs,
     .eat = {200, 500},
     .height = {10, 160},
     .weight = {10, 50},
     .drink = {2, 10},
-    .die_text = "\t\td8\t\t\t",
-    .cells = three_legs_three_arms_cells,
+    .location_die = "d8",
+    .hit_locations = three_legs_three_arms_locations,
 };
 
-static_assert(prints_only_written_slots(zoc) && size_strength_covers_sizes(zoc));
+inline constexpr TextLayout zoc_text{
+    .header = "\n\n\nZoc\t\t(Nimi:\t\tPelaaja:\t)\n\n",
+    .kan_lead = kan_after_tabs,
+    .space_after_name = {"4", "5"},
+    .mark_after_tab = {"8"},
+};
+
+static_assert(locations_use_written_slots(zoc) && locations_cover_die(zoc) &&
+              size_strength_covers_sizes(zoc));
+static_assert(fits_race(zoc_text, zoc));
 
 }  // namespace hahmot::volume2
