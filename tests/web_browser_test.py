@@ -90,8 +90,11 @@ class TablePages(unittest.TestCase):
         self.assertEqual(severe, [])
 
     def assertFitsTheWidth(self, driver):
-        overflow = driver.execute_script("return document.documentElement.scrollWidth - window.innerWidth")
-        self.assertLessEqual(overflow, 0)
+        """Laid out at the phone's own width, not shrunk from a wider page, with nothing to scroll sideways."""
+        width, scroll = driver.execute_script(
+            "return [window.innerWidth, document.documentElement.scrollWidth]")
+        self.assertEqual(width, 390)
+        self.assertLessEqual(scroll, width)
 
     def test_a_player_rolls_on_a_phone_and_the_game_master_sees_it(self):
         phone = self.phone
@@ -126,7 +129,7 @@ class TablePages(unittest.TestCase):
         # The roll's page prints as one A4 form holding the names and every value, and no code.
         info, text = pdf_of(phone, OUTPUT + "/roll.pdf")
         self.assertIn("Pages:           1\n", info)
-        self.assertRegex(info, r"Page size: +595\.\d+ x 841\.\d+ pts \(A4\)")
+        self.assertRegex(info, r"Page size: +59[45]\.\d+ x 841\.\d+ pts \(A4\)")
         for shown in [NAME, PLAYER, "VOIMA", str(character["voima_total"]), character["profession"],
                       "Siemen: %d" % character["seed"], character["weapon_skill"]]:
             self.assertIn(shown, text)

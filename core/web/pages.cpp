@@ -125,21 +125,12 @@ std::string players_page(std::string_view code, std::span<const StoredRoll> roll
     return out.str();
 }
 
-std::string roll_links(std::string_view code, std::int64_t id)
+std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id)
 {
     const std::string base = players_base(code) + "/c/" + std::to_string(id);
-    std::ostringstream out;
-    HtmlPage page(out);
-    // Shown on screen only: the printed page is the form alone.
-    page.markup("<style>\n@media print { nav { display: none; } }\n")
-        .markup("nav { display: flex; flex-wrap: wrap; gap: 1.5rem; margin: 6mm 0; font-size: 12pt; }\n")
-        .markup("nav a { color: #000; }\n</style>\n");
-    page.markup("<nav>");
-    page.markup("<a href=\"").text(base + ".json").markup("\">").text(texts::as_json).markup("</a>");
-    page.markup("<a href=\"").text(base + ".txt").markup("\">").text(texts::as_text).markup("</a>");
-    page.markup("<a href=\"").text(players_base(code)).markup("\">").text(texts::back_to_table).markup("</a>");
-    page.markup("</nav>\n");
-    return out.str();
+    return {{std::string(texts::back_to_table), players_base(code)},
+            {std::string(texts::as_json), base + ".json"},
+            {std::string(texts::as_text), base + ".txt"}};
 }
 
 std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls)

@@ -4,7 +4,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/sheet/html_sheet.hpp"
 #include "core/web/store.hpp"
 
 namespace hahmot::web {
@@ -20,8 +22,8 @@ struct PlayersForm {
 /// The players' page: the form, then the table's rolls, newest first.
 std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form);
 
-/// The links shown under a roll's sheet.
-std::string roll_links(std::string_view code, std::int64_t id);
+/// The links shown above a roll's sheet.
+std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id);
 
 /// The game master's page: the players' address and its QR code, the party,
 /// every roll in time order with a button to take it out or put it back.

@@ -13,8 +13,8 @@ namespace hahmot::web {
 namespace {
 
 constexpr std::array<WebProgram, 2> programs{{
-    {"ag", &volume1::volume, texts::group_ag},
-    {"ho", &volume2::volume, texts::group_ho},
+    {"ag", &volume1::volume, {volume1::text_layouts}, texts::group_ag},
+    {"ho", &volume2::volume, {volume2::text_layouts}, texts::group_ho},
 }};
 
 }  // namespace

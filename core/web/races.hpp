@@ -8,6 +8,7 @@
 
 #include "core/rules/rolled_character.hpp"
 #include "core/rules/volume.hpp"
+#include "core/sheet/text_layout.hpp"
 
 namespace hahmot::web {
 
@@ -15,6 +16,7 @@ namespace hahmot::web {
 struct WebProgram {
     std::string_view code;   // "ag", as in the addresses
     const Volume* volume;    // its races in menu order
+    TextLayouts layouts;     // its races' text sheets
     std::string_view group;  // the menu's heading for its races: "Hahmot A-G"
 };
 

@@ -1,7 +1,5 @@
 #include "core/web/sheets.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <sstream>
 
 #include "core/sheet/html_sheet.hpp"
@@ -9,23 +7,6 @@
 #include "core/sheet/text_sheet.hpp"
 
 namespace hahmot::web {
-
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-// A program's JSON document of one character, as its --format json writes it.
-Json program_document(const WebRace& race, const RolledCharacter& character)
-{
-    std::ostringstream out;
-    JsonSheetWriter writer(out, *race.program->volume);
-    writer.begin();
-    writer.write(character);
-    writer.end();
-    return Json::parse(out.str());
-}
-
-}  // namespace
 
 std::optional<TableSheet> table_sheet(const StoredRoll& roll)
 {
@@ -36,50 +17,49 @@ std::optional<TableSheet> table_sheet(const StoredRoll& roll)
 
 std::string table_json(std::span<const TableSheet> sheets)
 {
-    std::string out = "{\n";
-    const auto pair = [&out](std::string_view key, const Json& value) {
-        out += "  " + Json(key).dump() + ": " + value.dump() + ",\n";
-    };
-    pair("format", "hahmot-sheet");
-    pair("format_version", sheet_format_version);
-    pair("program", "hahmot-web");
-    pair("version", sheets.empty() ? std::string_view("1.20") : sheets.front().race.program->volume->version);
-    out += "  \"characters\": [";
-    bool first = true;
-    for (const TableSheet& sheet : sheets) {
-        Json character = program_document(sheet.race, sheet.character)["characters"][0];
-        character["program"] = sheet.race.program->volume->program;
-        character["name"] = sheet.roll.roll.name;
-        character["player"] = sheet.roll.roll.player;
-        character["rolled_at"] = sheet.roll.roll.rolled_at;
-        character["id"] = sheet.roll.id;
-        out += (first ? "\n    " : ",\n    ") + character.dump();
-        first = false;
-    }
-    out += "\n  ]\n}\n";
-    return out;
-}
-
-std::string table_html(std::span<const TableSheet> sheets, std::string_view markup)
-{
     std::ostringstream out;
-    const Volume& first = sheets.empty() ? *web_programs().front().volume : *sheets.front().race.program->volume;
-    HtmlSheetWriter(out, first.program, first.version).begin();
+    const Volume& first = *web_programs().front().volume;
+    JsonSheetWriter writer(out, "hahmot-web", first.version);
+    writer.begin();
     for (const TableSheet& sheet : sheets) {
-        const Volume& volume = *sheet.race.program->volume;
-        HtmlSheetWriter(out, volume.program, volume.version).write(sheet.character);
+        const WebProgram& program = *sheet.race.program;
+        writer.write_table_character(sheet.character, {.volume = program.volume,
+                                                       .layouts = &program.layouts,
+                                                       .name = sheet.roll.roll.name,
+                                                       .player = sheet.roll.roll.player,
+                                                       .rolled_at = sheet.roll.roll.rolled_at,
+                                                       .id = sheet.roll.id});
     }
-    out << markup;
-    HtmlSheetWriter(out, first.program, first.version).end();
+    writer.end();
     return out.str();
 }
 
-std::string program_text(const WebRace& race, std::uint16_t seed) { return text_sheet(roll_character(race, seed)); }
+std::string table_html(std::span<const TableSheet> sheets, std::string title, std::vector<ScreenLink> links)
+{
+    std::ostringstream out;
+    const Volume& first = *web_programs().front().volume;
+    HtmlSheetWriter writer(out, first.program, first.version, std::move(title));
+    writer.set_links(std::move(links));
+    for (const TableSheet& sheet : sheets) {
+        const Volume& volume = *sheet.race.program->volume;
+        writer.write_form(sheet.character, {.name = sheet.roll.roll.name,
+                                            .player = sheet.roll.roll.player,
+                                            .program = volume.program,
+                                            .version = volume.version});
+    }
+    writer.end();
+    return out.str();
+}
+
+std::string program_text(const WebRace& race, std::uint16_t seed)
+{
+    return text_sheet(roll_character(race, seed), race.program->layouts.of(race.profile()));
+}
 
 std::string program_json(const WebRace& race, std::uint16_t seed)
 {
     std::ostringstream out;
-    JsonSheetWriter writer(out, *race.program->volume);
+    JsonSheetWriter writer(out, *race.program->volume, race.program->layouts);
     writer.begin();
     writer.write(roll_character(race, seed));
     writer.end();
@@ -91,7 +71,6 @@ std::string program_html(const WebRace& race, std::uint16_t seed)
     std::ostringstream out;
     const Volume& volume = *race.program->volume;
     HtmlSheetWriter writer(out, volume.program, volume.version);
-    writer.begin();
     writer.write(roll_character(race, seed));
     writer.end();
     return out.str();

@@ -5,8 +5,10 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/rules/rolled_character.hpp"
+#include "core/sheet/html_sheet.hpp"
 #include "core/web/races.hpp"
 #include "core/web/store.hpp"
 
@@ -27,9 +29,9 @@ std::optional<TableSheet> table_sheet(const StoredRoll& roll);
 std::string table_json(std::span<const TableSheet> sheets);
 
 /// The sheets as one printable HTML document, one A4 form a character with
-/// the names written in; markup, when given, is added after the forms (the
-/// links of a roll's page), and shown on screen only.
-std::string table_html(std::span<const TableSheet> sheets, std::string_view markup = {});
+/// the names written in, under the title; the links are shown above the
+/// forms on a screen, never printed.
+std::string table_html(std::span<const TableSheet> sheets, std::string title, std::vector<ScreenLink> links = {});
 
 /// A sheet by its seed as the program prints it: text, JSON or HTML.
 std::string program_text(const WebRace& race, std::uint16_t seed);

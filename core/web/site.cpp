@@ -132,7 +132,7 @@ Response roll_page(Context& c)
 {
     const std::optional<TableSheet> sheet = stored_sheet(c, c.args[1]);
     if (!sheet) return refused(404);
-    return answer(200, html_type, table_html({&*sheet, 1}, roll_links(c.args[0], sheet->roll.id)));
+    return answer(200, html_type, table_html({&*sheet, 1}, {}, roll_links(c.args[0], sheet->roll.id)));
 }
 
 Response roll_json(Context& c)
@@ -167,7 +167,10 @@ std::vector<TableSheet> party(Context& c)
     return sheets;
 }
 
-Response party_print(Context& c) { return answer(200, html_type, table_html(party(c))); }
+Response party_print(Context& c)
+{
+    return answer(200, html_type, table_html(party(c), std::string(texts::party_heading)));
+}
 
 Response party_json(Context& c) { return answer(200, json_type, table_json(party(c))); }
 
