@@ -1,5 +1,5 @@
 # The two commands a newcomer needs: `make run` and `make test`.
-.PHONY: deps run run-ho build test bench fuzz package clean
+.PHONY: deps run run-ho serve build test bench fuzz package clean
 
 # Debian's packages that the build and the tests need (tools/install-deps).
 deps:
@@ -14,6 +14,10 @@ run: build
 
 run-ho: build
 	./build/release/hahmot-ho
+
+# The table's web server on loopback, its table in the user's data folder.
+serve: build
+	./build/release/hahmot-web
 
 # Every test, in the release build with g++ and under the sanitizers with clang++;
 # then the benchmarks are built and run once, briefly, to check that they work,
@@ -31,6 +35,7 @@ bench: deps
 	./build/bench/bench/hahmot_benchmarks
 	bench/count.sh build/bench
 	bench/startup.sh build/bench
+	bench/web.sh build/bench
 
 # Fuzz every target at once for FUZZ_SECONDS each, in FUZZ_JOBS processes each.
 FUZZ_SECONDS ?= 300

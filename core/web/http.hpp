@@ -49,6 +49,9 @@ public:
     virtual ~HttpService() = default;
     /// The answer to a whole request; never throws.
     virtual Response handle(const Request& request) = 0;
+    /// Whether answering may wait for something slow (a database), so that
+    /// the server answers it on a thread that serves no connection.
+    virtual bool may_wait(const Request& request) const = 0;
     /// The answer when the server itself refuses a request (400, 413, 414,
     /// 431, 500) before or instead of handling it.
     virtual Response refuse(int status) = 0;

@@ -13,7 +13,9 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -63,16 +65,32 @@ double milliseconds_since(Clock::time_point start)
 
 }  // namespace
 
+// One event loop a thread, each connection on one of them: no lock is shared
+// between the loops. Requests that may wait for the database are handled on
+// a pool of workers of their own, so that a slow write stalls no loop.
 struct HttpServer::Impl {
+    using Guard = net::executor_work_guard<net::io_context::executor_type>;
+
     explicit Impl(const ServerLimits& limits)
-        : limits(limits), ioc(static_cast<int>(limits.threads)), control(net::make_strand(ioc)),
-          acceptor(control), grace(control), signals(control)
+        : limits(limits), contexts(make_contexts(limits.threads)), workers(std::max(1u, limits.workers)),
+          control(net::make_strand(*contexts.front())), acceptor(control), grace(control), signals(control)
     {
+        for (const auto& context : contexts) guards.emplace_back(context->get_executor());
+    }
+
+    static std::vector<std::unique_ptr<net::io_context>> make_contexts(unsigned count)
+    {
+        std::vector<std::unique_ptr<net::io_context>> made;
+        for (unsigned i = 0; i < std::max(1u, count); ++i) made.push_back(std::make_unique<net::io_context>(1));
+        return made;
     }
 
     HttpService* service = nullptr;
     ServerLimits limits;
-    net::io_context ioc;
+    std::vector<std::unique_ptr<net::io_context>> contexts;
+    std::vector<Guard> guards;  // keep each loop running until the stop is done
+    std::size_t next_context = 0;
+    net::thread_pool workers;
     net::strand<net::io_context::executor_type> control;  // the acceptor, the stop and its timer
     tcp::acceptor acceptor;
     net::steady_timer grace;
@@ -87,6 +105,7 @@ struct HttpServer::Impl {
     net::awaitable<bool> send(Session& session, const Request& request, Response response, unsigned version,
                               bool keep_alive, Clock::time_point start);
     void begin_stop();
+    void finish();
     void ended(const std::shared_ptr<Session>& session);
 };
 
@@ -94,7 +113,8 @@ net::awaitable<void> HttpServer::Impl::accept_loop()
 {
     net::steady_timer pause(control);
     for (;;) {
-        auto [error, socket] = co_await acceptor.async_accept(net::make_strand(ioc), nothrow);
+        net::io_context& context = *contexts[next_context++ % contexts.size()];
+        auto [error, socket] = co_await acceptor.async_accept(context.get_executor(), nothrow);
         if (stopping) co_return;
         if (error) {
             // Out of descriptors, say: wait a little rather than spin.
@@ -230,7 +250,12 @@ net::awaitable<bool> HttpServer::Impl::serve_one(Session& session, beast::flat_b
     request.body = std::move(message.body());
     Response response;
     try {
-        response = service->handle(request);
+        if (service->may_wait(request)) {
+            response = co_await net::co_spawn(
+                workers, [&]() -> net::awaitable<Response> { co_return service->handle(request); }, net::use_awaitable);
+        } else {
+            response = service->handle(request);
+        }
     } catch (const std::exception&) {
         response = service->refuse(500);
     }
@@ -265,7 +290,10 @@ void HttpServer::Impl::begin_stop()
     acceptor.close(ignored);
     signals.cancel(ignored);
     std::lock_guard lock(sessions_mutex);
-    if (sessions.empty()) return;
+    if (sessions.empty()) {
+        finish();
+        return;
+    }
     // Only the idle connections are woken; the others end after their answer.
     for (const auto& session : sessions) {
         net::post(session->stream.get_executor(), [session] {
@@ -274,15 +302,23 @@ void HttpServer::Impl::begin_stop()
     }
     grace.expires_after(limits.stop_grace);
     grace.async_wait([this](boost::system::error_code error) {
-        if (!error) ioc.stop();
+        if (error) return;
+        for (const auto& context : contexts) context->stop();
     });
+}
+
+// Lets each loop end once it has nothing left to do.
+void HttpServer::Impl::finish()
+{
+    grace.cancel();
+    for (Guard& guard : guards) guard.reset();
 }
 
 void HttpServer::Impl::ended(const std::shared_ptr<Session>& session)
 {
     std::lock_guard lock(sessions_mutex);
     sessions.erase(session);
-    if (stopping && sessions.empty()) net::post(control, [this] { grace.cancel(); });
+    if (stopping && sessions.empty()) net::post(control, [this] { finish(); });
 }
 
 HttpServer::HttpServer(const ServerLimits& limits) : impl_(std::make_unique<Impl>(limits))
@@ -335,9 +371,12 @@ void HttpServer::run(HttpService& service, bool signals)
         });
     });
     std::vector<std::thread> threads;
-    for (unsigned i = 1; i < impl.limits.threads; ++i) threads.emplace_back([&impl] { impl.ioc.run(); });
-    impl.ioc.run();
+    for (std::size_t i = 1; i < impl.contexts.size(); ++i) {
+        threads.emplace_back([&impl, i] { impl.contexts[i]->run(); });
+    }
+    impl.contexts.front()->run();
     for (std::thread& thread : threads) thread.join();
+    impl.workers.join();
 }
 
 void HttpServer::stop()

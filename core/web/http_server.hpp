@@ -19,12 +19,13 @@ struct ServerLimits {
     std::chrono::milliseconds idle_timeout{10000};     // between the requests of a connection
     std::chrono::milliseconds write_timeout{5000};     // for a whole answer
     std::size_t max_connections = 512;                 // more are closed at once
-    unsigned threads = 4;
+    unsigned threads = 4;  // event loops, one a thread
+    unsigned workers = 4;  // threads for the requests that may wait (for the database)
     std::chrono::milliseconds stop_grace{10000};  // how long answers under way may take after a stop
 };
 
-/// An HTTP/1.1 server on one address: a bounded pool of threads serves every
-/// connection, each request within the limits, each answer from the service.
+/// An HTTP/1.1 server on one address: a bounded number of threads serves
+/// every connection, each request within the limits, each answer from the service.
 class HttpServer {
 public:
     explicit HttpServer(const ServerLimits& limits);

@@ -320,6 +320,21 @@ bool cross_site(const SiteOptions& options, const Request& request)
     return !origin.starts_with(scheme) || !known_host(options, origin.substr(scheme.size()));
 }
 
+// The hash of a style, as a policy names it. The pages have only a few
+// styles, each the same on every page of its kind, so each thread keeps the
+// hashes it has worked out.
+std::string style_hash(std::string_view style)
+{
+    thread_local std::vector<std::pair<std::string, std::string>> known;
+    for (const auto& [text, hash] : known) {
+        if (text == style) return hash;
+    }
+    const auto digest = sha256(style);
+    std::string hash = " 'sha256-" + base64({reinterpret_cast<const char*>(digest.data()), digest.size()}) + "'";
+    if (known.size() < 16) known.emplace_back(style, hash);
+    return hash;
+}
+
 // Only the page's own inline style, by its hash, and data: images.
 std::string content_security_policy(std::string_view body)
 {
@@ -330,8 +345,7 @@ std::string content_security_policy(std::string_view body)
         at += open.size();
         const std::size_t end = body.find(close, at);
         if (end == std::string_view::npos) break;
-        const auto digest = sha256(body.substr(at, end - at));
-        styles += " 'sha256-" + base64({reinterpret_cast<const char*>(digest.data()), digest.size()}) + "'";
+        styles += style_hash(body.substr(at, end - at));
         at = end;
     }
     return "default-src 'none'; style-src" + (styles.empty() ? std::string(" 'none'") : styles) +

@@ -49,6 +49,8 @@ public:
     Site(Store& store, SiteOptions options);
 
     Response handle(const Request& request) override;
+    /// Every page but a sheet by its seed reads the table's database.
+    bool may_wait(const Request& request) const override { return !request.path.starts_with("/sheet/"); }
     Response refuse(int status) override;
     void answered(const Request& request, int status, double milliseconds) override;
 
