@@ -110,7 +110,7 @@ std::vector<std::string> hosts_for(const std::string& address, std::uint16_t por
 
 std::string web_usage()
 {
-    return "Usage: hahmot-web [--listen ADDR:PORT] [--db FILE] [--rolls-per-minute N]\n"
+    return "Usage: hahmot-web [--listen ADDR:PORT] [--db FILE] [--rolls-per-minute N] [--help] [--version]\n"
            "Serve the game table's page: the players roll their characters on their\n"
            "phones, the game master sees every roll and prints the party.\n"
            "\n"
