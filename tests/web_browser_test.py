@@ -45,7 +45,7 @@ def browser(profile, phone):
             "userAgent": "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
                          "Chrome/156.0.0.0 Mobile Safari/537.36"})
     else:
-        options.add_argument("--window-size=1280,900")
+        options.add_argument("--window-size=1280,1100")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
@@ -106,7 +106,7 @@ class TablePages(unittest.TestCase):
         race.select_by_visible_text("Bez")
         phone.find_element(By.NAME, "name").send_keys(NAME)
         phone.find_element(By.NAME, "player").send_keys(PLAYER)
-        phone.save_screenshot(OUTPUT + "/players-phone.png")
+        phone.save_screenshot(OUTPUT + "/form-phone.png")
         phone.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
         WebDriverWait(phone, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "h1.race")))
         self.assertEqual(phone.find_element(By.CSS_SELECTOR, "h1.race").text, "Bez")
@@ -146,10 +146,12 @@ class TablePages(unittest.TestCase):
         self.assertNoErrors(laptop)
 
     def test_the_game_master_takes_a_roll_out_and_prints_the_party(self):
-        for name in ["Ensimmäinen", "Toinen", "Kolmas"]:
+        for name, player, race in [("Ensimmäinen", "Liisa", "Qix"), ("Toinen", "Matti", "Gornox"),
+                                   ("Kolmas", "Aino", "Tyrq")]:
             self.phone.get(self.players)
-            Select(self.phone.find_element(By.NAME, "race")).select_by_visible_text("Qix")
+            Select(self.phone.find_element(By.NAME, "race")).select_by_visible_text(race)
             self.phone.find_element(By.NAME, "name").send_keys(name)
+            self.phone.find_element(By.NAME, "player").send_keys(player)
             self.phone.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
             WebDriverWait(self.phone, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "h1.race")))
         laptop = self.laptop
@@ -161,7 +163,15 @@ class TablePages(unittest.TestCase):
         party = laptop.find_element(By.ID, "party").text
         self.assertNotIn("Toinen", party)
         self.assertIn("Kolmas", party)
+        laptop.save_screenshot(OUTPUT + "/game-master.png")
         self.assertNoErrors(laptop)
+
+        # The players' page lists every roll, newest first, the one taken out too.
+        self.phone.get(self.players)
+        rolls = self.phone.find_element(By.ID, "rolls").text.splitlines()
+        self.assertEqual([line.split(",")[0] for line in rolls[:3]], ["Kolmas (Aino)", "Toinen (Matti)", "Ensimmäinen (Liisa)"])
+        self.assertFitsTheWidth(self.phone)
+        self.phone.save_screenshot(OUTPUT + "/players-phone.png")
 
         laptop.find_element(By.LINK_TEXT, "Tulosta seurue").click()
         WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "h1.race")))

@@ -31,9 +31,10 @@ li { border-bottom: 1px solid #000; padding: .5rem 0; }
 table { border-collapse: collapse; width: 100%; }
 th, td { text-align: left; padding: .3rem .5rem; border-bottom: 1px solid #000; vertical-align: middle; }
 td.num { text-align: right; font-variant-numeric: tabular-nums; }
+td form { display: flex; align-items: center; gap: .6rem; margin: 0; }
 td form button { width: auto; margin: 0; padding: .2rem .6rem; font-weight: normal; }
 tr.out td.who { text-decoration: line-through; }
-.mark { font-style: italic; }
+.mark { font-style: italic; white-space: nowrap; }
 .show { display: flex; flex-wrap: wrap; gap: 1rem; align-items: center; }
 .qr { width: 15rem; max-width: 100%; }
 .qr svg { display: block; width: 100%; height: auto; }
