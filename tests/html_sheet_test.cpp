@@ -111,7 +111,8 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
         ASSERT_EQ(run.status, exit_ok) << run.err;
         EXPECT_EQ(run.err, "");
         const std::string& html = run.out;
-        EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n<title>"));
+        EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"));
         EXPECT_EQ(count_of(html, "<title>"), 1u);
         EXPECT_EQ(count_of(html, "<style>"), 1u);
         EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
