@@ -316,7 +316,10 @@ const HostileCase hostile_cases[] = {
      }, 431},
     {"OneLongHeader", [](auto& p, auto&, auto& h) { return http_request("GET", p, h, "X: " + std::string(9000, 'a') + "\r\n"); }, 431},
     {"BareLineEnds", [](auto& p, auto&, auto& h) { return "GET " + p + " HTTP/1.1\nHost: " + h + "\n\n"; }, 400},
-    {"NotHttp", [](auto&, auto&, auto&) { return std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 17); }, 400},
+    {"NotHttp", [](auto&, auto&, auto&) {
+         static constexpr char hello[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n";  // TLS, then line ends
+         return std::string(hello, sizeof hello - 1);
+     }, 400},
     {"LengthAndChunked", [](auto& p, auto&, auto& h) {
          return "POST " + p + "/roll HTTP/1.1\r\nHost: " + h +
                 "\r\nContent-Length: 9\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nrace=ag/1\r\n0\r\n\r\n";
