@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/web/program.hpp"
 #include "tests/http_client.hpp"
 #include "tests/server_process.hpp"
 #include "tests/temp_dir.hpp"
@@ -60,6 +61,22 @@ TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
     ServerProcess again = start_server(db);
     EXPECT_EQ(path_of(again.line(0)), path_of(players));
     EXPECT_EQ(path_of(again.line(1)), path_of(master));
+}
+
+// On every address the printed addresses name one that the phones can reach,
+// and the server still answers on loopback under its own names only.
+TEST(WebProgram, OnTheTablesNetworkNamesAnAddressThePhonesReach)
+{
+    ServerProcess server(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", "0.0.0.0:0", "--db", ":memory:"});
+    const std::string players = server.line(0);
+    const std::uint16_t port = server.port();
+    const std::vector<std::string> addresses = web::machine_addresses();
+    const std::string shown = addresses.empty() ? "127.0.0.1" : addresses.front();
+    EXPECT_TRUE(players.starts_with("http://" + shown + ":" + std::to_string(port) + "/t/")) << players;
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), host_of(port))).status, 200);
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), "localhost:" + std::to_string(port))).status, 200);
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), "rebound.example:" + std::to_string(port))).status,
+              403);
 }
 
 TEST(WebProgram, ASecondServerOnTheSamePortFails)
