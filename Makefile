@@ -1,53 +1,61 @@
-# The two commands a newcomer needs: `make run` and `make test`.
-.PHONY: deps run run-ho serve build test bench fuzz package clean
+# The two commands a newcomer needs: `make run` and `make test`. Each preset
+# builds in out/PRESET; build/ is left to a plain `cmake -S . -B build`.
+.PHONY: deps build run run-ho serve test bench fuzz package clean
 
-# Debian's packages that the build and the tests need (tools/install-deps).
+# Debian's packages that the build and every test need (tools/install-deps).
 deps:
-	tools/install-deps
+	tools/install-deps test
 
-build: deps
-	cmake --preset release
-	cmake --build --preset release
+# The two programs alone, without the tests, in out/run.
+build:
+	tools/install-deps run
+	cmake --preset run
+	cmake --build --preset run
 
 run: build
-	./build/release/hahmot-ag
+	./out/run/hahmot-ag
 
 run-ho: build
-	./build/release/hahmot-ho
+	./out/run/hahmot-ho
 
 # The table's web server on loopback, its table in the user's data folder.
 serve: build
-	./build/release/hahmot-web
+	./out/run/hahmot-web
 
-# Every test, in the release build with g++ and under the sanitizers with clang++;
-# then the benchmarks are built and run once, briefly, to check that they work,
-# and each fuzz target runs for a short while.
-test: deps
+# Every test, in the release build with g++ (with the plain default-generator
+# build and the Debian package among them) and under the sanitizers with
+# clang++; then the benchmarks are built and run once, briefly, to check that
+# they work, and each fuzz target runs for a short while.
+test:
+	tools/install-deps test
 	cmake --workflow --preset release
 	cmake --workflow --preset sanitize
 	cmake --workflow --preset bench
 	cmake --workflow --preset fuzz
 
 # Sheets a second in process, 65,536 sheets into a pipe, and start-up.
-bench: deps
+bench:
+	tools/install-deps test
 	cmake --preset bench
 	cmake --build --preset bench
-	./build/bench/bench/hahmot_benchmarks
-	bench/count.sh build/bench
-	bench/startup.sh build/bench
-	bench/web.sh build/bench
+	./out/bench/bench/hahmot_benchmarks
+	bench/count.sh out/bench
+	bench/startup.sh out/bench
+	bench/web.sh out/bench
 
 # Fuzz every target at once for FUZZ_SECONDS each, in FUZZ_JOBS processes each.
 FUZZ_SECONDS ?= 300
 FUZZ_JOBS ?= 1
-fuzz: deps
+fuzz:
+	tools/install-deps test
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ctest --preset fuzz -R '^Fuzzing\.' --timeout $$(($(FUZZ_SECONDS) + 300))
 
-# The Debian package, build/package/hahmot_VERSION_ARCH.deb.
-package: deps
+# The Debian package, out/package/hahmot_VERSION_ARCH.deb.
+package:
+	tools/install-deps package
 	cmake --workflow --preset package
 
 clean:
-	rm -rf build
+	rm -rf out

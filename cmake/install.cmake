@@ -14,30 +14,20 @@ set(HAHMOT_PACKAGE_MAINTAINER "hahmot-työryhmä <hahmot@example.org>" CACHE STR
 install(TARGETS hahmot-ag hahmot-ho RUNTIME DESTINATION "${HAHMOT_INSTALL_GAMESDIR}")
 install(TARGETS hahmot-web RUNTIME DESTINATION "${HAHMOT_INSTALL_GAMESDIR}")
 
-# Debian compresses man pages and changelogs with gzip -9n: the most
-# compression, and no file name or time stamp, so that builds are reproducible.
-set(hahmot_compressed)
-foreach(file man/hahmot-ag.6 man/hahmot-ho.6 man/hahmot-web.6 packaging/changelog)
-  set(compressed "${PROJECT_BINARY_DIR}/${file}.gz")
-  add_custom_command(
-    OUTPUT "${compressed}"
-    COMMAND gzip -9n --stdout "${PROJECT_SOURCE_DIR}/${file}" > "${compressed}"
-    DEPENDS "${PROJECT_SOURCE_DIR}/${file}"
-    COMMENT "Compressing ${file}"
-  )
-  list(APPEND hahmot_compressed "${compressed}")
-endforeach()
-add_custom_target(hahmot_compressed_docs ALL DEPENDS ${hahmot_compressed})
-
-install(FILES "${PROJECT_BINARY_DIR}/man/hahmot-ag.6.gz" "${PROJECT_BINARY_DIR}/man/hahmot-ho.6.gz"
-        DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
-install(FILES "${PROJECT_BINARY_DIR}/man/hahmot-web.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES man/hahmot-ag.6 man/hahmot-ho.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES man/hahmot-web.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 # hahmot-ho's file is a link to hahmot-ag's, and is installed as one.
 install(FILES completion/hahmot-ag completion/hahmot-ho
         DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
 install(FILES completion/hahmot-web DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
-install(FILES packaging/copyright DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-install(FILES "${PROJECT_BINARY_DIR}/packaging/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+
+# The package step turns the installed tree into Debian's form in CPack's
+# staging directory (cmake/debian_docs.cmake): compressed man pages, the
+# changelog and the machine-readable copyright. A plain install stays as it is.
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/debian_docs.cmake")
+set(CPACK_HAHMOT_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_HAHMOT_MANDIR "${CMAKE_INSTALL_MANDIR}")
+set(CPACK_HAHMOT_DOCDIR "${CMAKE_INSTALL_DOCDIR}")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hahmot)

@@ -3,28 +3,32 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/cli/program.hpp"
+#include "core/sheet/text_stream.hpp"
 #include "tests/process.hpp"
 #include "tests/sheet.hpp"
+#include "tests/support.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
 namespace hahmot {
 namespace {
 
-using hahmot::testing::ProcessResult;
-using hahmot::testing::Launch;
-using hahmot::testing::run_in_terminal;
-using hahmot::testing::run_process;
-using hahmot::testing::sheet_for;
+using testing::count_of;
+using testing::Launch;
+using testing::ProcessResult;
+using testing::run_in_terminal;
+using testing::run_process;
+using testing::run_program;
+using testing::RunResult;
+using testing::sheet_for;
 
 constexpr std::string_view clear = "\x1b[H\x1b[2J";
 constexpr std::string_view prompt = "Anna numero: ";
@@ -48,13 +52,6 @@ Launch launch_for(const Binary& binary, const std::vector<std::string>& options,
     return launch;
 }
 
-std::size_t count_of(const std::string& text, std::string_view part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
 // A child's run is the in-process run() given the platform the child saw: its
 // locale's encoding, whether its output was a terminal, and a clock reading
 // taken while it ran. So the binary adds nothing to run() but the real machine.
@@ -66,22 +63,12 @@ std::size_t count_of(const std::string& text, std::string_view part)
     if (child.timed_out) return ::testing::AssertionFailure() << "timed out";
     std::string last_out;
     for (std::time_t second = started; second <= ended; ++second) {
-        const std::string name(binary.program->volume.program);
-        std::vector<const char*> args{name.c_str()};
-        for (const std::string& option : options) args.push_back(option.c_str());
-        std::istringstream in(input);
-        std::ostringstream out;
-        std::ostringstream err;
-        const Platform platform{
-            .clock = [second] { return std::int64_t{second}; },
-            .locale_encoding = encoding,
-            .stdout_can_clear = clears,
-        };
-        const int status = run(*binary.program, args, in, out, err, platform);
-        if (status == child.exit_code && out.str() == child.out && err.str() == child.err) {
+        const RunResult run =
+            run_program(*binary.program, options, input, testing::fixed_platform(encoding, clears, second));
+        if (run.status == child.exit_code && run.out == child.out && run.err == child.err) {
             return ::testing::AssertionSuccess();
         }
-        last_out = out.str();
+        last_out = run.out;
     }
     return ::testing::AssertionFailure() << "the child exited " << child.exit_code << " and wrote\n"
                                          << child.out << "\nstderr: " << child.err << "\nbut run() wrote\n"
@@ -153,8 +140,8 @@ TEST(BuiltSeed, SameSeedGivesTheSameBytes)
 
 TEST(BuiltSeed, FakedClockSeedsAsItsLow16Bits)
 {
-    const std::string faketime = hahmot::testing::find_in_path("faketime");
-    ASSERT_FALSE(faketime.empty()) << "faketime is not installed (make test installs it)";
+    const std::string faketime = testing::tool("faketime");
+    ASSERT_FALSE(faketime.empty());
     constexpr std::int64_t seconds = 1'700'012'345;
     Launch faked = launch_for(ag, {"--race", "3"}, "");
     faked.argv.insert(faked.argv.begin(), {faketime, "@" + std::to_string(seconds)});

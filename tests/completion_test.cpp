@@ -7,17 +7,14 @@
 
 #include "core/cli/program.hpp"
 #include "tests/help_text.hpp"
-#include "tests/process.hpp"
+#include "tests/support.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
 namespace hahmot {
 namespace {
 
-using hahmot::testing::find_in_path;
-using hahmot::testing::Launch;
-using hahmot::testing::ProcessResult;
-using hahmot::testing::run_process;
+using testing::ProcessResult;
 
 using Words = std::vector<std::string>;
 
@@ -42,15 +39,11 @@ printf '%s\n' "${COMPREPLY[@]}"
 // What the completion offers when words are on the line, the last one being typed.
 Words offered(const Words& words)
 {
-    const std::string bash = find_in_path("bash");
-    EXPECT_FALSE(bash.empty()) << "bash is not installed";
     const std::string command = words.front().substr(words.front().rfind('/') + 1);
-    Launch launch;
-    launch.argv = {bash, "--norc", "--noprofile", "-c", complete_script, "bash",
-                   HAHMOT_SOURCE_DIR "/completion/" + command};
-    launch.argv.insert(launch.argv.end(), words.begin(), words.end());
-    launch.env = {"LC_ALL=C.UTF-8"};
-    const ProcessResult result = run_process(launch);
+    std::vector<std::string> argv{testing::tool("bash"), "--norc", "--noprofile", "-c", complete_script, "bash",
+                                  HAHMOT_SOURCE_DIR "/completion/" + command};
+    argv.insert(argv.end(), words.begin(), words.end());
+    const ProcessResult result = testing::run_tool(argv);
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.err, "");
     Words replies;
@@ -79,7 +72,7 @@ class CompletionOf : public ::testing::TestWithParam<Command> {};
 TEST_P(CompletionOf, OffersEveryOptionOfHelp)
 {
     const Command& c = GetParam();
-    const Words options = hahmot::testing::options_in(hahmot::testing::help_of(c.path));
+    const Words options = testing::options_in(testing::help_of(c.path));
     ASSERT_GE(options.size(), 2u);
     const Words replies = offered({c.name, "--"});
     for (const std::string& option : options) {
@@ -100,7 +93,7 @@ TEST_P(CompletionOf, OffersTheValuesOfTheUsageLine)
 {
     const Command& c = GetParam();
     int listed = 0;
-    for (const auto& [option, value] : hahmot::testing::usage_options(hahmot::testing::help_of(c.path))) {
+    for (const auto& [option, value] : testing::usage_options(testing::help_of(c.path))) {
         if (!lists_words(value)) continue;
         Words values;
         std::istringstream in(value);
@@ -147,7 +140,7 @@ const Case cases[] = {
     {"RaceOfTheOtherProgram", {"hahmot-ag", "--race", "x"}, {}},
     {"RaceOfHahmotHo", {"hahmot-ho", "--race", "x"}, {"Xiga", "Xuljaf"}},
     {"RaceNumbersByPrefix", {"hahmot-ho", "--race", "1"}, {"1", "10", "11"}},
-    {"RaceOfAProgramByPath", {"./build/release/hahmot-ho", "--race", "TYR"}, {"Tyrek", "Tyrq"}},
+    {"RaceOfAProgramByPath", {"./out/release/hahmot-ho", "--race", "TYR"}, {"Tyrek", "Tyrq"}},
     {"RaceGlobIsText", {"hahmot-ag", "--race", "*"}, {}},
     {"ValueAfterEqualsSplitOff", {"hahmot-ag", "--race", "=", "ge"}, {"Gezziw"}},
     {"ValueRightAfterEquals", {"hahmot-ag", "--format", "="}, {"text", "json", "html"}},

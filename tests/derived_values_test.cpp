@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +25,8 @@ struct ElementCase {
     Elements success;
     Elements resist;
 };
+
+void PrintTo(const ElementCase& c, std::ostream* os) { *os << c.name; }
 
 // Each element gets its own value, so a swapped element or column shows.
 const std::vector<ElementCase> element_cases{
@@ -73,6 +75,8 @@ struct StrengthCase {
     std::int16_t kk_total;
     std::int16_t carry_kg;
 };
+
+void PrintTo(const StrengthCase& c, std::ostream* os) { *os << c.name; }
 
 // Strength counts half (rounded up) toward KK and in full toward Kan;
 // endurance the other way round.

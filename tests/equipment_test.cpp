@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,8 @@ struct EquipmentCase {
     Script draws;  // the experience d8 first, then the key's own die
     std::string printed;
 };
+
+void PrintTo(const EquipmentCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<EquipmentCase> equipment_cases{
     // Key 0 prints nothing but still takes the d8, so later dice shift by one.

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/rules/body_plans.hpp"
 #include "core/rules/shared_hit_locations.hpp"
 #include "tests/race_script.hpp"
 #include "tests/scripted_dice.hpp"
 #include "tests/sheet.hpp"
+#include "tests/support.hpp"
 #include "volume1/races/adeveq.hpp"
 #include "volume1/races/corq.hpp"
 #include "volume1/races/crops.hpp"
@@ -26,6 +31,7 @@ using testing::push_formula;
 using testing::push_quiet_background;
 using testing::ScriptedDice;
 using testing::sheet_with;
+using Script = std::vector<ScriptedDice::Draw>;
 
 // Every value of this sheet was worked out by hand from the tables, so it
 // pins the order of every draw and every text, tab and line end of a sheet
@@ -157,6 +163,8 @@ struct ArmourCase {
     const char* armour_line;  // nullptr: no armour line
 };
 
+void PrintTo(const ArmourCase& c, std::ostream* os) { *os << c.name; }
+
 class NaturalArmour : public ::testing::TestWithParam<ArmourCase> {};
 
 TEST_P(NaturalArmour, DrawsAndShowsThePoints)
@@ -169,7 +177,7 @@ TEST_P(NaturalArmour, DrawsAndShowsThePoints)
         EXPECT_EQ(sheet.text.find("Sait luontaista"), std::string::npos);
     } else {
         EXPECT_EQ(line, GetParam().armour_line);
-        EXPECT_NE(sheet.text.find(std::string(GetParam().armour_line) + "\n\nVOIMA"), std::string::npos);
+        EXPECT_TRUE(testing::contains(sheet.text, std::string(GetParam().armour_line) + "\n\nVOIMA"));
     }
 }
 
@@ -277,83 +285,59 @@ TEST(RaceRules, ElenAlwaysHasOneD6OfArmourWithNoSevenAndNoSecondDie)
     }
 }
 
-TEST(RaceRules, CorqWeavesAWebAtMost25)
-{
-    for (const auto& [web_check, zox_row] :
-         {std::pair{25, "ZOX      : 200\t\t/4\t/4\t/4\tOsaa kutoa verkkoa"}, std::pair{26, "ZOX      : 200\t\t/4\t/4\t/4\t"}}) {
-        ScriptedDice dice = script_up_to_armour_check(volume1::corq, 100);
-        dice.push(100, static_cast<std::int16_t>(web_check));
-        push_checks_and_size_strength(dice, volume1::corq, 100, 100);
-        push_quiet_background(dice);
-        EXPECT_EQ(line_starting(sheet_with(volume1::corq, dice).text, "ZOX"), zox_row);
-        EXPECT_EQ(dice.remaining(), 0u);
-    }
-}
+struct ZoxRowCase {
+    const char* name;
+    const RaceProfile* race;
+    Script race_draws;  // the race's own draws, after the armour check
+    std::int16_t feature_check;
+    std::int16_t zox_extra_check;
+    Script zox_draws;  // after the size strength: the extra ZOX die, or Gax's d8
+    std::int16_t zox_extra;
+    const char* zox_row;
+};
 
-TEST(RaceRules, CorqGetsTheExtraZoxDieOnlyAtMost5)
-{
-    ScriptedDice at_six = script_up_to_armour_check(volume1::corq, 100);
-    at_six.push(100, 100);
-    push_checks_and_size_strength(at_six, volume1::corq, 100, 6);
-    push_quiet_background(at_six);
-    EXPECT_EQ(sheet_with(volume1::corq, at_six).character.zox_extra, 0);
-    EXPECT_EQ(at_six.remaining(), 0u);
-}
+void PrintTo(const ZoxRowCase& c, std::ostream* os) { *os << c.name; }
 
-TEST(RaceRules, EferqeWithoutFeatureOrArmourAlwaysGetsTheExtraZoxDie)
-{
+// The race-only rules that show on the ZOX row: the race's own line, and the
+// extra ZOX die in hundreds.
+const ZoxRowCase zox_row_cases[] = {
+    {"CorqWeavesAWebAt25", &volume1::corq, {{100, 25}}, 100, 100, {}, 0,
+     "ZOX      : 200\t\t/4\t/4\t/4\tOsaa kutoa verkkoa"},
+    {"CorqWeavesNoWebAt26", &volume1::corq, {{100, 26}}, 100, 100, {}, 0, "ZOX      : 200\t\t/4\t/4\t/4\t"},
+    {"CorqGetsNoExtraZoxDieAt6", &volume1::corq, {{100, 100}}, 100, 6, {}, 0, "ZOX      : 200\t\t/4\t/4\t/4\t"},
     // The 3d20 chances all show 3; checks of 100 fail, so the chance is raised past 100.
-    ScriptedDice plain = script_up_to_armour_check(volume1::eferqe, 100);
-    plain.push(100, 41);
-    push_checks_and_size_strength(plain, volume1::eferqe, 100, 100);
-    plain.push(12, 7);
-    push_quiet_background(plain);
-    const testing::Sheet sheet = sheet_with(volume1::eferqe, plain);
-    EXPECT_EQ(sheet.character.zox_extra, 7);
-    EXPECT_EQ(line_starting(sheet.text, "ZOX"), "ZOX      : 1000\t\t\t\t");
-    EXPECT_EQ(plain.remaining(), 0u);
-
+    {"EferqeWithoutFeatureOrArmourAlwaysGetsTheExtraZoxDie", &volume1::eferqe, {{100, 41}}, 100, 100, {{12, 7}}, 7,
+     "ZOX      : 1000\t\t\t\t"},
     // With the random feature the chance stays at its 3d20 and a check of 100 fails.
-    ScriptedDice lucky = script_up_to_armour_check(volume1::eferqe, 100);
-    lucky.push(100, 40);
-    push_checks_and_size_strength(lucky, volume1::eferqe, 3, 100);
-    push_quiet_background(lucky);
-    const testing::Sheet lucky_sheet = sheet_with(volume1::eferqe, lucky);
-    EXPECT_EQ(lucky_sheet.character.zox_extra, 0);
-    EXPECT_EQ(line_starting(lucky_sheet.text, "ZOX"), "ZOX      : 300\t\t\t\t\tMolemmat kädet hyviä!");
-    EXPECT_EQ(lucky.remaining(), 0u);
-}
+    {"EferqeWithTheFeatureFailsTheZoxCheckAt100", &volume1::eferqe, {{100, 40}}, 3, 100, {}, 0,
+     "ZOX      : 300\t\t\t\t\tMolemmat kädet hyviä!"},
+    // The bow's bonus is drawn whatever the check, and shown at 50 or less.
+    {"FlixShowsTheBowAt50", &volume1::flix, {{100, 50}, {20, 17}}, 100, 100, {}, 0,
+     "ZOX      : 300\t\t8 = Pää\t*\t/4\tJouset + 17 %"},
+    {"FlixDrawsButHidesTheBowAt51", &volume1::flix, {{100, 51}, {20, 17}}, 100, 100, {}, 0,
+     "ZOX      : 300\t\t8 = Pää\t*\t/4\t"},
+    {"GaxDrawsAD8WhenTheZoxCheckFails", &volume1::gax, {}, 100, 10, {{8, 8}}, 8, "ZOX      : 1100"},
+    {"GaxDrawsTheD12WhenTheZoxCheckPasses", &volume1::gax, {}, 100, 9, {{12, 12}}, 12, "ZOX      : 1500"},
+};
 
-TEST(RaceRules, FlixAlwaysDrawsTheBowAndShowsItAtMost50)
+class RaceZoxRow : public ::testing::TestWithParam<ZoxRowCase> {};
+
+TEST_P(RaceZoxRow, DrawsAndShowsTheRacesRule)
 {
-    for (const auto& [bow_check, tail] : {std::pair{50, "\tJouset + 17 %"}, std::pair{51, "\t"}}) {
-        ScriptedDice dice = script_up_to_armour_check(volume1::flix, 100);
-        dice.push(100, static_cast<std::int16_t>(bow_check));
-        dice.push(20, 17);
-        push_checks_and_size_strength(dice, volume1::flix, 100, 100);
-        push_quiet_background(dice);
-        EXPECT_EQ(line_starting(sheet_with(volume1::flix, dice).text, "ZOX"),
-                  std::string("ZOX      : 300\t\t8 = Pää\t*\t/4") + tail);
-        EXPECT_EQ(dice.remaining(), 0u);
-    }
+    const ZoxRowCase& c = GetParam();
+    ScriptedDice dice = script_up_to_armour_check(*c.race, 100);
+    for (const ScriptedDice::Draw& d : c.race_draws) dice.push(d.faces, d.value);
+    push_checks_and_size_strength(dice, *c.race, c.feature_check, c.zox_extra_check);
+    for (const ScriptedDice::Draw& d : c.zox_draws) dice.push(d.faces, d.value);
+    push_quiet_background(dice);
+    const testing::Sheet sheet = sheet_with(*c.race, dice);
+    EXPECT_EQ(line_starting(sheet.text, "ZOX"), c.zox_row);
+    EXPECT_EQ(sheet.character.zox_extra, c.zox_extra);
+    EXPECT_EQ(dice.remaining(), 0u);
 }
 
-TEST(RaceRules, GaxDrawsAD8WhenTheZoxCheckFails)
-{
-    ScriptedDice failed = script_up_to_armour_check(volume1::gax, 100);
-    push_checks_and_size_strength(failed, volume1::gax, 100, 10);
-    failed.push(8, 8);
-    push_quiet_background(failed);
-    EXPECT_EQ(line_starting(sheet_with(volume1::gax, failed).text, "ZOX"), "ZOX      : 1100");
-    EXPECT_EQ(failed.remaining(), 0u);
-
-    ScriptedDice passed = script_up_to_armour_check(volume1::gax, 100);
-    push_checks_and_size_strength(passed, volume1::gax, 100, 9);
-    passed.push(12, 12);
-    push_quiet_background(passed);
-    EXPECT_EQ(line_starting(sheet_with(volume1::gax, passed).text, "ZOX"), "ZOX      : 1500");
-    EXPECT_EQ(passed.remaining(), 0u);
-}
+INSTANTIATE_TEST_SUITE_P(RaceRules, RaceZoxRow, ::testing::ValuesIn(zox_row_cases),
+                         [](const ::testing::TestParamInfo<ZoxRowCase>& info) { return std::string(info.param.name); });
 
 TEST(RaceRules, GornoxPrintsArmourFirstThenTwoFeatures)
 {

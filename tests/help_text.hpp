@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/process.hpp"
+#include "tests/support.hpp"
 
 namespace hahmot::testing {
 
@@ -18,10 +18,7 @@ struct UsageOption {
 /// What a built program's --help printed, run as a person would.
 inline std::string help_of(const std::string& program_path)
 {
-    Launch launch;
-    launch.argv = {program_path, "--help"};
-    launch.env = {"LC_ALL=C.UTF-8"};
-    return run_process(launch).out;
+    return run_tool({program_path, "--help"}).out;
 }
 
 /// Every long option that the help names anywhere, once each, in order.

@@ -6,20 +6,21 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/page_text.hpp"
 #include "tests/print_pdf.hpp"
-#include "tests/process.hpp"
-#include "tests/temp_dir.hpp"
+#include "tests/support.hpp"
 
 namespace hahmot {
 namespace {
 
-using testing::Launch;
 using testing::ProcessResult;
+using testing::run_tool;
+using testing::tool;
 
 struct PrintCase {
     const char* name;
@@ -40,22 +41,6 @@ const PrintCase print_cases[] = {
     {"RogsWithTwoNotices", HAHMOT_HO_PATH, "rogs", 2585, 1},
     {"BezWithAGroup", HAHMOT_AG_PATH, "bez", 2026, 1},
 };
-
-ProcessResult run_tool(std::vector<std::string> argv, std::vector<std::string> env = {"LC_ALL=C.UTF-8"})
-{
-    Launch launch;
-    launch.argv = std::move(argv);
-    launch.env = std::move(env);
-    launch.timeout = std::chrono::seconds(120);
-    return testing::run_process(launch);
-}
-
-std::string tool(std::string_view name)
-{
-    const std::string path = testing::find_in_path(name);
-    EXPECT_FALSE(path.empty()) << name << " is not on PATH; the install step provides it";
-    return path;
-}
 
 // The pieces of a text between separators.
 std::vector<std::string> split(const std::string& text, std::string_view separator)
@@ -138,9 +123,10 @@ TEST_P(PrintedPage, OneA4PageACharacterShowingItsTextSheet)
         const testing::Words words = testing::words_of(shown);
         EXPECT_TRUE(testing::shows_sheet(words, sheets[static_cast<std::size_t>(i)]));
         const testing::Words sheet_words = testing::words_of(sheets[static_cast<std::size_t>(i)]);
-        ASSERT_FALSE(words.empty() || sheet_words.empty());
+        ASSERT_FALSE(words.empty()) << "the page shows no text";
+        ASSERT_FALSE(sheet_words.empty()) << "the text sheet is empty";
         EXPECT_EQ(words.front(), sheet_words.front());  // the race's name heads the page
-        EXPECT_NE(shown.find(std::filesystem::path(c.program).filename().string() + " 1.20"), std::string::npos);
+        EXPECT_TRUE(testing::contains(shown, std::filesystem::path(c.program).filename().string() + " 1.20"));
         EXPECT_NE(shown.find("Siemen: " + std::to_string((c.seed + i) % 65536)), std::string::npos) << shown;
     }
 }

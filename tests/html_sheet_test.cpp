@@ -7,29 +7,28 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/cli/program.hpp"
 #include "core/sheet/html_escape.hpp"
 #include "core/sheet/html_sheet.hpp"
-#include "core/cli/program.hpp"
 #include "tests/page_text.hpp"
-#include "tests/process.hpp"
-#include "tests/run_in_process.hpp"
 #include "tests/sheet.hpp"
-#include "tests/temp_dir.hpp"
+#include "tests/support.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
 namespace hahmot {
 namespace {
 
+using testing::count_of;
 using testing::find_phrase;
+using testing::run_program;
+using testing::RunResult;
 using testing::sheet_for;
 using testing::Words;
 using testing::words_of;
-
-using testing::run_program;
-using testing::RunResult;
 
 RunResult html_run(const Program& program, std::string_view race, int seed, int count)
 {
@@ -78,13 +77,6 @@ std::vector<std::string> pages_of(std::string_view html)
         pages.emplace_back(html.substr(at, end + close.size() - at));
     }
     return pages;
-}
-
-std::size_t count_of(std::string_view text, std::string_view part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-    return count;
 }
 
 TEST(HtmlEscape, ReplacesTheFiveCharactersOnly)
@@ -249,8 +241,8 @@ TEST(HtmlDocument, WritesTheNamesOnTheirLines)
 // differ most: groups of parts, two notices, a race's own line.
 TEST(HtmlDocument, PassesTidy)
 {
-    const std::string tidy = testing::find_in_path("tidy");
-    ASSERT_FALSE(tidy.empty()) << "tidy (Debian package tidy) is not on PATH";
+    const std::string tidy = testing::tool("tidy");
+    ASSERT_FALSE(tidy.empty());
     const testing::TempDir dir;
     ASSERT_FALSE(dir.path().empty());
     struct Case {
@@ -264,24 +256,22 @@ TEST(HtmlDocument, PassesTidy)
         SCOPED_TRACE(c.race);
         const std::string path = dir.file(std::string(c.race) + ".html");
         std::ofstream(path) << html_run(*c.program, c.race, c.seed, c.count).out;
-        testing::Launch launch;
         // Empty elements are the boxes and lines to write in; HTML5 allows them.
-        launch.argv = {tidy, "-q", "-e", "--drop-empty-elements", "no", path};
-        launch.env = {"LC_ALL=C.UTF-8"};
-        const testing::ProcessResult result = testing::run_process(launch);
+        const testing::ProcessResult result =
+            testing::run_tool({tidy, "-q", "-e", "--drop-empty-elements", "no", path});
         EXPECT_EQ(result.exit_code, 0) << result.err;
         EXPECT_EQ(result.err, "");
     }
 }
 
-class HtmlEveryRace : public ::testing::TestWithParam<const Program*> {};
+class HtmlEveryRace : public ::testing::TestWithParam<testing::NamedProgram> {};
 
 // Many seeds of every race: each page holds every value and line of its text
 // sheet, label beside value, the notices right under the head, each hit
 // location with its maximum and a box a part, and the foot last.
 TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
 {
-    const Program& program = *GetParam();
+    const Program& program = *GetParam().program;
     constexpr int count = 24;
     for (std::size_t n = 1; n <= program.volume.size(); ++n) {
         const RaceProfile& race = program.volume.race(n);
@@ -334,9 +324,11 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, HtmlEveryRace, ::testing::Values(&volume1::program, &volume2::program),
-                         [](const ::testing::TestParamInfo<const Program*>& info) {
-                             return std::string(info.param->volume.program == "hahmot-ag" ? "Ag" : "Ho");
+const testing::NamedProgram programs[] = {{"Ag", &volume1::program}, {"Ho", &volume2::program}};
+
+INSTANTIATE_TEST_SUITE_P(Programs, HtmlEveryRace, ::testing::ValuesIn(programs),
+                         [](const ::testing::TestParamInfo<testing::NamedProgram>& info) {
+                             return std::string(info.param.name);
                          });
 
 }  // namespace

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-#include <sstream>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/cli/program.hpp"
 #include "core/sheet/json_sheet.hpp"
-#include "tests/run_in_process.hpp"
 #include "tests/sheet.hpp"
+#include "tests/support.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -20,21 +19,10 @@ namespace hahmot {
 namespace {
 
 using Json = nlohmann::json;
-using testing::sheet_for;
-
+using testing::number_after;
 using testing::run_program;
 using testing::RunResult;
-
-// The first whole number after a label on the sheet's line that holds it.
-long number_after(std::string_view sheet, std::string_view label)
-{
-    const std::size_t at = sheet.find(label);
-    if (at == std::string_view::npos) return -99999;
-    const char* begin = sheet.data() + at + label.size();
-    long value = -99999;
-    std::from_chars(begin, sheet.data() + sheet.size(), value);
-    return value;
-}
+using testing::sheet_for;
 
 struct Shown {
     std::string_view label;  // what stands before the value on the sheet
@@ -86,7 +74,7 @@ void expect_agrees_with_sheet(const Json& character)
 {
     const std::string sheet = character.at("sheet");
     for (const Shown& shown : shown_values) {
-        EXPECT_EQ(number_after(sheet, shown.label), at_path(character, shown.path).get<long>()) << shown.label;
+        EXPECT_EQ(number_after(sheet, shown.label), at_path(character, shown.path).get<std::int64_t>()) << shown.label;
     }
     const Json& record = character.at("record");
     for (int e = 0; e < 4; ++e) {
@@ -105,7 +93,7 @@ void expect_agrees_with_sheet(const Json& character)
         EXPECT_NE(sheet.find(notice.get<std::string>() + "\n"), std::string::npos) << notice;
     }
     for (const Json& line : character.at("race_lines")) {
-        EXPECT_NE(sheet.find(line.get<std::string>()), std::string::npos);
+        EXPECT_TRUE(testing::contains(sheet, line.get<std::string>()));
     }
     for (const Json& location : character.at("hit_locations")) {
         std::string label = location.at("roll");
@@ -118,14 +106,13 @@ void expect_agrees_with_sheet(const Json& character)
     }
 }
 
-
-class JsonEveryRace : public ::testing::TestWithParam<const Program*> {};
+class JsonEveryRace : public ::testing::TestWithParam<testing::NamedProgram> {};
 
 // Many seeds of every race: consecutive seeds from --count, the sheet of each
 // equal to a run of its own, and every figure equal to the sheet's.
 TEST_P(JsonEveryRace, SheetsRecordsAndSeedsAgree)
 {
-    const Program& program = *GetParam();
+    const Program& program = *GetParam().program;
     const std::size_t races = program.volume.size();
     constexpr int count = 40;
     for (std::size_t n = 1; n <= races; ++n) {
@@ -156,9 +143,11 @@ TEST_P(JsonEveryRace, SheetsRecordsAndSeedsAgree)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, JsonEveryRace, ::testing::Values(&volume1::program, &volume2::program),
-                         [](const ::testing::TestParamInfo<const Program*>& info) {
-                             return std::string(info.param->volume.program == "hahmot-ag" ? "Ag" : "Ho");
+const testing::NamedProgram programs[] = {{"Ag", &volume1::program}, {"Ho", &volume2::program}};
+
+INSTANTIATE_TEST_SUITE_P(Programs, JsonEveryRace, ::testing::ValuesIn(programs),
+                         [](const ::testing::TestParamInfo<testing::NamedProgram>& info) {
+                             return std::string(info.param.name);
                          });
 
 // Whatever the locale and the terminal, the document is UTF-8 and nothing but the document.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -9,17 +9,16 @@
 
 #include "core/cli/program.hpp"
 #include "tests/help_text.hpp"
-#include "tests/process.hpp"
+#include "tests/support.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
 namespace hahmot {
 namespace {
 
-using hahmot::testing::find_in_path;
-using hahmot::testing::Launch;
-using hahmot::testing::ProcessResult;
-using hahmot::testing::run_process;
+using testing::ProcessResult;
+using testing::run_tool;
+using testing::tool;
 
 struct Page {
     const char* name;
@@ -37,24 +36,6 @@ const Page pages[] = {
     {"HahmotWeb", HAHMOT_SOURCE_DIR "/man/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::program.volume,
      &volume2::program.volume},
 };
-
-// A tool the test runs, by its path on PATH; the install step provides it.
-std::string tool(std::string_view name)
-{
-    std::string path = find_in_path(name);
-    EXPECT_FALSE(path.empty()) << name << " is not installed: run tools/install-deps";
-    return path;
-}
-
-ProcessResult run_tool(std::vector<std::string> argv, std::vector<std::string> env = {})
-{
-    Launch launch;
-    launch.argv = std::move(argv);
-    const char* path = std::getenv("PATH");
-    launch.env = std::move(env);
-    launch.env.push_back(std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin"));
-    return run_process(launch);
-}
 
 // The page as man shows it, with man's and groff's warnings on standard error.
 ProcessResult man_shows(const Page& page, const std::string& locale)
@@ -101,8 +82,8 @@ TEST_P(ManPage, ManShowsItWithoutWarnings)
 TEST_P(ManPage, DescribesEveryOptionOfHelp)
 {
     const Page& page = GetParam();
-    const std::string help = hahmot::testing::help_of(page.program_path);
-    const std::vector<std::string> options = hahmot::testing::options_in(help);
+    const std::string help = testing::help_of(page.program_path);
+    const std::vector<std::string> options = testing::options_in(help);
     ASSERT_GE(options.size(), 2u) << help;
     const std::vector<std::string> described = section_lines(man_shows(page, "C.UTF-8").out, "OPTIONS");
 
@@ -120,7 +101,7 @@ TEST_P(ManPage, DescribesEveryOptionOfHelp)
         return false;
     };
     for (const std::string& option : options) EXPECT_TRUE(has_item(option)) << option << " is not in OPTIONS";
-    for (const auto& [option, value] : hahmot::testing::usage_options(help)) {
+    for (const auto& [option, value] : testing::usage_options(help)) {
         const std::string item = value.empty() ? option : option + " " + value;
         EXPECT_TRUE(has_item(item)) << "OPTIONS has no item \"" << item << "\"";
     }

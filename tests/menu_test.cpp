@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <ostream>
@@ -9,8 +8,8 @@
 #include <vector>
 
 #include "core/cli/console.hpp"
-#include "core/rules/dice.hpp"
 #include "core/cli/menu.hpp"
+#include "tests/support.hpp"
 #include "volume1/menu_table.hpp"
 
 namespace hahmot {
@@ -86,13 +85,6 @@ TEST_P(ReadNumber, ReadsOneNumberOrDiscardsTheLine)
 INSTANTIATE_TEST_SUITE_P(Inputs, ReadNumber, ::testing::ValuesIn(read_cases()),
                          [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
-std::size_t count_of(const std::string& text, std::string_view part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
 // A recursive retry would run out of stack long before this much bad input.
 TEST(ChooseFromMenu, RepeatsForAnyAmountOfBadInput)
 {
@@ -108,7 +100,7 @@ TEST(ChooseFromMenu, RepeatsForAnyAmountOfBadInput)
     ASSERT_EQ(choice.kind, MenuChoice::Kind::entry);
     EXPECT_EQ(choice.entry->action, MenuEntry::Action::quit);
     const std::string text = out.str();
-    EXPECT_EQ(count_of(text, "Anna numero: "), repeats + 1);
+    EXPECT_EQ(testing::count_of(text, "Anna numero: "), repeats + 1);
     EXPECT_TRUE(text.ends_with("Anna numero: "));
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,8 @@ struct DamageCase {
     std::int16_t voima_total;
     std::string text;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << "Voima" << signed_name(c.voima_total); }
 
 // Both bounds of every band, and totals outside 1 to 140 that have no text.
 const std::vector<DamageCase> damage_cases{
@@ -92,9 +94,7 @@ TEST_P(DamageBonus, TextOfTheBandHoldingTheTotal)
 }
 
 INSTANTIATE_TEST_SUITE_P(BandEdges, DamageBonus, ::testing::ValuesIn(damage_cases),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) {
-                             return "Voima" + signed_name(info.param.voima_total);
-                         });
+                         ::testing::PrintToStringParamName());
 
 // The key is strength plus the strength that size adds, and the text stands
 // alone: no tab, space or line end of its own.
@@ -127,6 +127,8 @@ struct IntellectCase {
     std::optional<std::int16_t> modifier;
     std::string text;
 };
+
+void PrintTo(const IntellectCase& c, std::ostream* os) { *os << "Intellect" << signed_name(c.intellect); }
 
 // Both bounds of every band, and intellects of 0 or less that match no band.
 const std::vector<IntellectCase> intellect_cases{
@@ -217,9 +219,7 @@ TEST_P(IntellectBand, ModifierAndPercentText)
 }
 
 INSTANTIATE_TEST_SUITE_P(BandEdges, IntellectBand, ::testing::ValuesIn(intellect_cases),
-                         [](const ::testing::TestParamInfo<IntellectCase>& info) {
-                             return "Intellect" + signed_name(info.param.intellect);
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST(IntellectPercent, PrintsTheTextOfTheIntellectOnly)
 {

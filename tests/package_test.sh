@@ -66,6 +66,18 @@ for file in "$root"/usr/share/man/man6/*.gz "$root/usr/share/doc/hahmot/changelo
     [ "$(od -An -tx1 -N9 "$file" | tr -d ' \n')" = 1f8b08000000000002 ] || fail "$file is not compressed with gzip -9n"
 done
 
+step "copyright"
+# Debian's copyright file grants what LICENSE grants, for every file: the same
+# holder and year, and LICENSE's text as the paragraph of its licence.
+copyright=$root/usr/share/doc/hahmot/copyright
+holder=$(sed -n 's/^Copyright (c) //p' "$source_dir/LICENSE")
+[ -n "$holder" ] || fail "LICENSE names no copyright holder"
+grep -qxF 'Files: *' "$copyright" && grep -qxF "Copyright: $holder" "$copyright" && grep -qxF 'License: Expat' "$copyright" ||
+    fail "$copyright does not give every file to $holder under License: Expat"
+granted=$(awk 'BEGIN { RS = "" } /^License: Expat\n/' "$copyright" | sed '1d; s/^ //; s/^\.$//')
+diff <(sed '1,/^Copyright (c) /d' "$source_dir/LICENSE" | sed '/./,$!d') <(echo "$granted") ||
+    fail "the licence text in $copyright is not LICENSE's"
+
 for program in hahmot-ag hahmot-ho; do
     step "installed $program"
     installed=$root/usr/games/$program

@@ -2,13 +2,11 @@
 
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "tests/process.hpp"
-#include "tests/temp_dir.hpp"
+#include "tests/support.hpp"
 
 namespace hahmot::testing {
 
@@ -18,25 +16,21 @@ namespace hahmot::testing {
 inline ProcessResult print_to_pdf(const std::string& chromium, const std::string& page, const std::string& pdf,
                                   const TempDir& dir)
 {
-    Launch launch;
-    launch.argv = {chromium,
-                   "--headless",
-                   "--disable-dev-shm-usage",
-                   "--disable-gpu",
-                   "--no-first-run",
-                   "--disable-background-networking",
-                   "--disable-component-update",
-                   "--disable-sync",
-                   "--no-pdf-header-footer",
-                   "--user-data-dir=" + dir.file("profile"),
-                   "--print-to-pdf=" + pdf,
-                   "file://" + page};
-    if (geteuid() == 0) launch.argv.insert(launch.argv.begin() + 2, "--no-sandbox");
-    const char* path = std::getenv("PATH");
-    launch.env = {"HOME=" + dir.path(), "PATH=" + std::string(path != nullptr ? path : "/usr/bin:/bin"),
-                  "LC_ALL=C.UTF-8"};
-    launch.timeout = std::chrono::seconds(120);
-    return run_process(launch);
+    std::vector<std::string> argv{chromium,
+                                  "--headless",
+                                  "--disable-dev-shm-usage",
+                                  "--disable-gpu",
+                                  "--disable-quic",
+                                  "--no-first-run",
+                                  "--disable-background-networking",
+                                  "--disable-component-update",
+                                  "--disable-sync",
+                                  "--no-pdf-header-footer",
+                                  "--user-data-dir=" + dir.file("profile"),
+                                  "--print-to-pdf=" + pdf,
+                                  "file://" + page};
+    if (geteuid() == 0) argv.insert(argv.begin() + 2, "--no-sandbox");
+    return run_tool(std::move(argv), {"HOME=" + dir.path(), "LC_ALL=C.UTF-8"});
 }
 
 }  // namespace hahmot::testing

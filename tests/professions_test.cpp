@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +52,8 @@ struct ProfessionCase {
     std::int32_t food_days;
     std::int16_t equipment_key;
 };
+
+void PrintTo(const ProfessionCase& c, std::ostream* os) { *os << "Roll" << c.roll; }
 
 // Both ends of every range of rolls, so each row is met at least once.
 const std::vector<ProfessionCase> profession_cases{
@@ -138,9 +140,7 @@ TEST_P(ProfessionRow, NameDrawsAndLiteracyAtThreshold)
 }
 
 INSTANTIATE_TEST_SUITE_P(RangeEdges, ProfessionRow, ::testing::ValuesIn(profession_cases),
-                         [](const ::testing::TestParamInfo<ProfessionCase>& info) {
-                             return "Roll" + std::to_string(info.param.roll);
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST(Profession, EveryRollHasExactlyOneRow)
 {
@@ -194,6 +194,8 @@ struct UnemploymentCase {
     std::int16_t nox_bonus;
     std::int32_t food_days;
 };
+
+void PrintTo(const UnemploymentCase& c, std::ostream* os) { *os << c.name; }
 
 // Out of work at 30 or less: food, ZOX and NOX additions halve, rounding down,
 // and " (työtön)" follows the name at once.

@@ -2,21 +2,22 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <cstdint>
-#include <iterator>
+#include <cstring>
+#include <ios>
 #include <ostream>
 #include <regex>
 #include <sstream>
-#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <system_error>
 #include <vector>
 
 #include "core/cli/program.hpp"
+#include "core/sheet/text_stream.hpp"
 #include "tests/sheet.hpp"
+#include "tests/support.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -24,7 +25,10 @@ namespace hahmot {
 namespace {
 
 using namespace std::string_literals;
-using hahmot::testing::sheet_for;
+using testing::RunResult;
+using testing::run_program;
+using testing::run_with_streams;
+using testing::sheet_for;
 
 constexpr std::string_view clear = "\x1b[H\x1b[2J";
 constexpr std::int64_t clock_seconds = 1'700'000'321;
@@ -79,57 +83,11 @@ constexpr std::string_view ho_menu =
 const std::regex thanks_screen(
     R"(\nKiitokset\n---------\n\n[^\n]+ &\n[^\n]+\n\n\nKäytit juuri Ruvex-hahmonluojaa\.\n)");
 
+// The machine of most runs here: the clock at clock_seconds, a UTF-8 locale,
+// and output into a pipe.
 Platform pinned(Encoding encoding = Encoding::utf8, bool clears = false, std::int64_t seconds = clock_seconds)
 {
-    return {.clock = [seconds] { return seconds; }, .locale_encoding = encoding, .stdout_can_clear = clears};
-}
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-    std::string unread;  // what the program left of its input
-};
-
-int run_into(const Program& program, const std::vector<std::string>& options, std::istream& in, std::ostream& out,
-             std::ostream& err, const Platform& platform)
-{
-    const std::string name(program.volume.program);
-    std::vector<const char*> args{name.c_str()};
-    for (const std::string& option : options) args.push_back(option.c_str());
-    return run(program, args, in, out, err, platform);
-}
-
-// Input that throws when read past its end again and again, so that a program
-// which keeps waiting for a number at end of input fails instead of hanging.
-class FiniteInput : public std::streambuf {
-public:
-    explicit FiniteInput(std::string text) : text_(std::move(text))
-    {
-        setg(text_.data(), text_.data(), text_.data() + text_.size());
-    }
-
-protected:
-    int_type underflow() override
-    {
-        if (++reads_past_end_ > 1000) throw std::runtime_error("input read past its end again and again");
-        return traits_type::eof();
-    }
-
-private:
-    std::string text_;
-    int reads_past_end_ = 0;
-};
-
-Outcome run_with(const Program& program, const std::vector<std::string>& options, const std::string& input,
-                 const Platform& platform = pinned())
-{
-    FiniteInput input_buffer(input);
-    std::istream in(&input_buffer);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = run_into(program, options, in, out, err, platform);
-    return {status, out.str(), err.str(), std::string(std::istreambuf_iterator<char>(in), {})};
+    return testing::fixed_platform(encoding, clears, seconds);
 }
 
 std::string repeated(std::string_view text, int times)
@@ -185,7 +143,7 @@ TEST_P(MenuFlow, ShowsTheMenuUntilAChoiceThenActsOnce)
     const FlowCase& c = GetParam();
     for (const bool clears : {false, true}) {
         SCOPED_TRACE(clears ? "on a terminal" : "into a pipe");
-        const Outcome outcome = run_with(*c.program, {}, c.input, pinned(Encoding::utf8, clears));
+        const RunResult outcome = run_program(*c.program, {}, c.input, pinned(Encoding::utf8, clears));
         const std::string cleared = clears ? std::string(clear) : "";
         const std::string menus = cleared + repeated(c.menu, c.menus);
         switch (c.ending) {
@@ -235,12 +193,12 @@ TEST_P(RaceChoice, MenuNumberAndRaceOptionGenerateThatRace)
     const std::string number = std::to_string(c.number);
     const std::string sheet = sheet_for(*c.race, clock_seconds).text;
 
-    const Outcome by_menu = run_with(*c.program, {}, number + "\n");
+    const RunResult by_menu = run_program(*c.program, {}, number + "\n", pinned());
     EXPECT_EQ(by_menu.out, std::string(c.menu) + sheet);
     EXPECT_EQ(by_menu.status, exit_ok);
 
     // No menu: the sheet alone, and the input is not touched.
-    const Outcome by_option = run_with(*c.program, {"--race", number}, "15\n");
+    const RunResult by_option = run_program(*c.program, {"--race", number}, "15\n", pinned());
     EXPECT_EQ(by_option.out, sheet);
     EXPECT_EQ(by_option.status, exit_ok);
     EXPECT_EQ(by_option.err, "");
@@ -277,7 +235,7 @@ class SeedOption : public ::testing::TestWithParam<SeedCase> {};
 TEST_P(SeedOption, SeedsTheDice)
 {
     const SeedCase& c = GetParam();
-    const Outcome outcome = run_with(volume1::program, c.options, "", pinned(Encoding::utf8, false, c.clock));
+    const RunResult outcome = run_program(volume1::program, c.options, "", pinned(Encoding::utf8, false, c.clock));
     EXPECT_EQ(outcome.out, sheet_for(volume1::carh, c.seed).text);
     EXPECT_EQ(outcome.status, exit_ok);
 }
@@ -287,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, SeedOption, ::testing::ValuesIn(seed_case
 
 TEST(SeedOption, SeedsTheMenusCharacter)
 {
-    const Outcome outcome = run_with(volume1::program, {"--seed", "77"}, "3\n");
+    const RunResult outcome = run_program(volume1::program, {"--seed", "77"}, "3\n", pinned());
     EXPECT_EQ(outcome.out, std::string(ag_menu) + sheet_for(volume1::carh, 77).text);
 }
 
@@ -317,7 +275,7 @@ class RaceByName : public ::testing::TestWithParam<RaceNameCase> {};
 TEST_P(RaceByName, GeneratesThatRace)
 {
     const RaceNameCase& c = GetParam();
-    const Outcome outcome = run_with(*c.program, {"--race", c.value, "--seed", "321"}, "");
+    const RunResult outcome = run_program(*c.program, {"--race", c.value, "--seed", "321"}, "", pinned());
     EXPECT_EQ(outcome.status, exit_ok) << outcome.err;
     EXPECT_EQ(outcome.out, sheet_for(*c.race, 321).text);
 }
@@ -337,7 +295,8 @@ std::string party(const RaceProfile& race, const std::vector<std::int64_t>& seed
 
 TEST(CountOption, SheetsOfConsecutiveSeedsWrapAfter65535)
 {
-    const Outcome outcome = run_with(volume1::program, {"--race", "3", "--seed", "65534", "--count", "3"}, "");
+    const RunResult outcome =
+        run_program(volume1::program, {"--race", "3", "--seed", "65534", "--count", "3"}, "", pinned());
     EXPECT_EQ(outcome.status, exit_ok);
     EXPECT_EQ(outcome.out, party(volume1::carh, {65534, 65535, 0}));
 }
@@ -346,27 +305,25 @@ TEST(CountOption, SheetsOfConsecutiveSeedsWrapAfter65535)
 TEST(CountOption, FromTheClockAsIfRunSecondBySecond)
 {
     const std::int64_t clock = 7 * 65536 + 65535;
-    const Outcome outcome =
-        run_with(volume2::program, {"--race", "ocif", "--count", "2"}, "", pinned(Encoding::utf8, false, clock));
+    const RunResult outcome =
+        run_program(volume2::program, {"--race", "ocif", "--count", "2"}, "", pinned(Encoding::utf8, false, clock));
     EXPECT_EQ(outcome.out, party(volume2::ocif, {clock, clock + 1}));
 }
 
 TEST(CountOption, TheMenusRaceTimesCountClearingOnceBeforeTheFirst)
 {
-    const Outcome outcome = run_with(volume1::program, {"--seed", "10", "--count", "2"}, "3\n", pinned(Encoding::utf8, true));
+    const RunResult outcome =
+        run_program(volume1::program, {"--seed", "10", "--count", "2"}, "3\n", pinned(Encoding::utf8, true));
     EXPECT_EQ(outcome.out, std::string(clear) + std::string(ag_menu) + std::string(clear) + party(volume1::carh, {10, 11}));
     EXPECT_EQ(outcome.status, exit_ok);
 }
 
 TEST(CountOption, AllSeedsInOneRun)
 {
-    const Outcome outcome = run_with(volume1::program, {"--race", "gax", "--seed", "0", "--count", "65536"}, "");
+    const RunResult outcome =
+        run_program(volume1::program, {"--race", "gax", "--seed", "0", "--count", "65536"}, "", pinned());
     EXPECT_EQ(outcome.status, exit_ok);
-    std::size_t sheets = 1;
-    for (std::size_t at = outcome.out.find("\f\n"); at != std::string::npos; at = outcome.out.find("\f\n", at + 1)) {
-        ++sheets;
-    }
-    EXPECT_EQ(sheets, 65536u);
+    EXPECT_EQ(testing::count_of(outcome.out, "\f\n") + 1, 65536u) << "sheets";
     EXPECT_TRUE(outcome.out.ends_with(sheet_for(volume1::gax, 65535).text));
 }
 
@@ -386,21 +343,10 @@ TEST(ReadError, EndsTheMenusLineSaysWhyAndExits1)
         std::istream in(&buffer);
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(run_into(*program, {}, in, out, err, pinned()), exit_no_character);
+        EXPECT_EQ(run_with_streams(*program, {}, in, out, err, pinned()), exit_no_character);
         EXPECT_EQ(out.str(), std::string(program == ag ? ag_menu : ho_menu) + "\n");
         EXPECT_EQ(err.str(), std::string(program->volume.program) + ": read error: " + std::strerror(EISDIR) + "\n");
     }
-}
-
-std::string to_cp437(std::string text)
-{
-    const std::pair<std::string_view, char> letters[] = {{"ä", '\x84'}, {"ö", '\x94'}, {"Ä", '\x8e'}, {"Ö", '\x99'}};
-    for (const auto& [utf8, byte] : letters) {
-        for (std::size_t at = text.find(utf8); at != std::string::npos; at = text.find(utf8, at + 1)) {
-            text.replace(at, utf8.size(), 1, byte);
-        }
-    }
-    return text;
 }
 
 struct EncodingCase {
@@ -428,8 +374,8 @@ TEST_P(EncodingChoice, EncodesTheFourLetters)
     const std::string utf8 = std::string(ho_menu) + sheet_for(volume2::qix, clock_seconds).text;
     for (std::string_view letter : {"ä", "ö", "Ä", "Ö"}) ASSERT_NE(utf8.find(letter), std::string::npos) << letter;
 
-    const Outcome outcome = run_with(volume2::program, c.options, "4\n", pinned(c.locale));
-    EXPECT_EQ(outcome.out, c.expected == Encoding::utf8 ? utf8 : to_cp437(utf8));
+    const RunResult outcome = run_program(volume2::program, c.options, "4\n", pinned(c.locale));
+    EXPECT_EQ(outcome.out, encode(utf8, c.expected));
     EXPECT_EQ(outcome.status, exit_ok);
 }
 
@@ -496,7 +442,7 @@ class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
 TEST_P(BadCommandLine, NamesTheProblemThenUsageAndExits2)
 {
     const BadCase& c = GetParam();
-    const Outcome outcome = run_with(*c.program, c.options, "15\n");
+    const RunResult outcome = run_program(*c.program, c.options, "15\n", pinned());
     EXPECT_EQ(outcome.status, exit_usage);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.unread, "15\n");
@@ -518,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, BadCommandLine, ::testing::ValuesIn(bad_c
 TEST(InfoOption, VersionPrintsNameAndVersion)
 {
     for (const Program* program : {ag, ho}) {
-        const Outcome outcome = run_with(*program, {"--version"}, "15\n");
+        const RunResult outcome = run_program(*program, {"--version"}, "15\n", pinned());
         EXPECT_EQ(outcome.out, std::string(program->volume.program) + " 1.20\n");
         EXPECT_EQ(outcome.status, exit_ok);
         EXPECT_EQ(outcome.err, "");
@@ -531,7 +477,7 @@ TEST(InfoOption, HelpShowsUsageAndEveryOptionOnStdout)
     for (const Program* program : {ag, ho}) {
         for (const std::vector<std::string>& options :
              {std::vector<std::string>{"--help"}, {"--race", "3", "--help"}}) {
-            const Outcome outcome = run_with(*program, options, "15\n");
+            const RunResult outcome = run_program(*program, options, "15\n", pinned());
             EXPECT_TRUE(outcome.out.starts_with("Usage: " + std::string(program->volume.program) + " ")) << outcome.out;
             for (std::string_view option :
                  {"--seed", "--race", "--count", "--format", "--encoding", "--stats", "--help", "--version"}) {
@@ -586,7 +532,7 @@ TEST_P(WriteError, IsNotReportedAsSuccess)
         std::ostringstream out;
         out.setstate(std::ios::badbit);
         std::ostringstream err;
-        EXPECT_NE(run_into(volume1::program, c.options, in, out, err, pinned()), exit_ok);
+        EXPECT_NE(run_with_streams(volume1::program, c.options, in, out, err, pinned()), exit_ok);
     }
     {
         SCOPED_TRACE("device full at the flush");
@@ -594,7 +540,7 @@ TEST_P(WriteError, IsNotReportedAsSuccess)
         FullDevice device;
         std::ostream out(&device);
         std::ostringstream err;
-        EXPECT_NE(run_into(volume1::program, c.options, in, out, err, pinned()), exit_ok);
+        EXPECT_NE(run_with_streams(volume1::program, c.options, in, out, err, pinned()), exit_ok);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <sstream>
-#include <string>
-#include <string_view>
+#include <cstdint>
 
+#include "core/rules/character.hpp"
+#include "core/rules/dice_formula.hpp"
 #include "core/rules/race_profile.hpp"
 #include "tests/scripted_dice.hpp"
 
@@ -20,15 +20,37 @@ inline void push_formula(ScriptedDice& dice, const Formula& formula, std::int16_
     }
 }
 
+/// A rolled attribute: its name, where the record keeps it and the formula that rolls it.
+struct RolledAttribute {
+    const char* name;
+    std::int16_t Character::*value;
+    Formula AttributeRolls::*formula;
+};
+
+/// The sixteen rolled attributes in the order they are drawn.
+inline constexpr RolledAttribute rolled_attributes[] = {
+    {"strength", &Character::strength, &AttributeRolls::strength},
+    {"intellect", &Character::intellect, &AttributeRolls::intellect},
+    {"air", &Character::air, &AttributeRolls::air},
+    {"water", &Character::water, &AttributeRolls::water},
+    {"fire", &Character::fire, &AttributeRolls::fire},
+    {"earth", &Character::earth, &AttributeRolls::earth},
+    {"resistance", &Character::resistance, &AttributeRolls::resistance},
+    {"magic", &Character::magic, &AttributeRolls::magic},
+    {"endurance", &Character::endurance, &AttributeRolls::endurance},
+    {"hit_pct", &Character::hit_pct, &AttributeRolls::hit_pct},
+    {"dodge_pct", &Character::dodge_pct, &AttributeRolls::dodge_pct},
+    {"speed", &Character::speed, &AttributeRolls::speed},
+    {"size", &Character::size, &AttributeRolls::size},
+    {"move", &Character::move, &AttributeRolls::move},
+    {"zox", &Character::zox, &AttributeRolls::zox},
+    {"nox", &Character::nox, &AttributeRolls::nox},
+};
+
 /// Script the sixteen attributes of a race, every die showing 1.
 inline void push_attributes(ScriptedDice& dice, const RaceProfile& race)
 {
-    const AttributeRolls& r = race.rolls;
-    for (const Formula* f : {&r.strength, &r.intellect, &r.air, &r.water, &r.fire, &r.earth, &r.resistance,
-                             &r.magic, &r.endurance, &r.hit_pct, &r.dodge_pct, &r.speed, &r.size, &r.move, &r.zox,
-                             &r.nox}) {
-        push_formula(dice, *f);
-    }
+    for (const RolledAttribute& attribute : rolled_attributes) push_formula(dice, race.rolls.*attribute.formula);
 }
 
 /// Script a former life that draws as little as it can: an illiterate,
@@ -43,16 +65,6 @@ inline void push_quiet_background(ScriptedDice& dice)
     dice.push(100, 1);    // profession skill
     dice.push(8, 1);      // experience roll of the equipment
     dice.push(100, 100);  // weapon-skill roll, none
-}
-
-/// The line of a sheet that starts with a row label, without its line end.
-inline std::string line_starting(std::string_view sheet, std::string_view label)
-{
-    std::istringstream lines{std::string(sheet)};
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with(label)) return line;
-    }
-    return "(no line starting with '" + std::string(label) + "')";
 }
 
 }  // namespace hahmot::testing

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <utility>
 #include <vector>
 
 #include "core/rules/dice.hpp"
@@ -26,7 +25,7 @@ public:
 
     void push(std::int16_t faces, std::int16_t value) { script_.push_back({faces, value}); }
 
-    void seed_dice(std::uint16_t seed) override { seeds_.push_back(seed); }
+    void seed_dice(std::uint16_t) override {}
 
     std::int16_t roll_die(std::int16_t faces) override
     {
@@ -45,28 +44,9 @@ public:
     std::size_t remaining() const { return script_.size(); }
     /// Draws taken so far.
     int drawn() const { return drawn_; }
-    const std::vector<std::uint16_t>& seeds() const { return seeds_; }
 
 private:
     std::deque<Draw> script_;
-    std::vector<std::uint16_t> seeds_;
-    int drawn_ = 0;
-};
-
-/// Dice that always show the same face and count how many were drawn.
-class ConstantDice final : public Dice {
-public:
-    explicit ConstantDice(std::int16_t value) : value_(value) {}
-    void seed_dice(std::uint16_t) override {}
-    std::int16_t roll_die(std::int16_t faces) override
-    {
-        ++drawn_;
-        return value_ <= faces ? value_ : faces;
-    }
-    int drawn() const { return drawn_; }
-
-private:
-    std::int16_t value_;
     int drawn_ = 0;
 };
 

@@ -6,31 +6,28 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "core/rules/hit_locations.hpp"
 #include "core/cli/program.hpp"
+#include "core/rules/hit_locations.hpp"
 #include "core/stats/stats.hpp"
 #include "core/stats/stats_format.hpp"
 #include "core/stats/stats_html.hpp"
 #include "tests/print_pdf.hpp"
-#include "tests/process.hpp"
-#include "tests/run_in_process.hpp"
 #include "tests/sheet.hpp"
-#include "tests/temp_dir.hpp"
+#include "tests/support.hpp"
 #include "volume1/menu_table.hpp"
 #include "volume2/menu_table.hpp"
 
@@ -38,6 +35,9 @@ namespace hahmot {
 namespace {
 
 using Json = nlohmann::json;
+using testing::contains;
+using testing::number_after;
+using testing::number_at;
 using Counts = std::map<std::int64_t, std::uint32_t>;
 
 // The races with a rule of their own: a group of hit locations and a second
@@ -65,21 +65,6 @@ const RaceStats& stats_of(const Program& program, const RaceProfile& race)
     std::unique_ptr<RaceStats>& stats = cache[&race];
     if (!stats) stats = std::make_unique<RaceStats>(race_stats(race, program.volume.number_of(race)));
     return *stats;
-}
-
-std::optional<std::int64_t> number_at(std::string_view text, std::size_t at)
-{
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
-    if (error != std::errc{} || end == text.data() + at) return std::nullopt;
-    return value;
-}
-
-// The number right after the first place a label stands.
-std::optional<std::int64_t> number_after(std::string_view text, std::string_view label)
-{
-    const std::size_t at = text.find(label);
-    return at == std::string_view::npos ? std::nullopt : number_at(text, at + label.size());
 }
 
 // The row that begins with a label, without its line end.
@@ -229,13 +214,6 @@ struct SheetCounts {
     Counts zox_extra_die;
 };
 
-std::string trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of("\t\n ");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of("\t\n ") - first + 1));
-}
-
 const SheetCounts& sheet_counts(const Program& program, const RaceProfile& race)
 {
     static std::map<const RaceProfile*, std::unique_ptr<SheetCounts>> cache;
@@ -282,7 +260,11 @@ const SheetCounts& sheet_counts(const Program& program, const RaceProfile& race)
         ++c.professions[std::string(name)];
         ++c.equipment[std::string(fields_of(row_of(text, "MAA      : ")).back())];
         ++c.weapon_skills[std::string(fields_of(row_of(text, "NOX      : ")).back())];
-        ++c.damage_bonus[trimmed(fields_of(row_of(text, "VOIMA    : "))[1])];
+        // The damage text stands alone in its cell among blanks, or the cell is blank.
+        std::istringstream damage_cell{std::string(fields_of(row_of(text, "VOIMA    : "))[1])};
+        std::string damage;
+        damage_cell >> damage;
+        ++c.damage_bonus[damage];
         if (sheet.character.zox_extra != 0) {
             ++c.zox_extra;
             ++c.zox_extra_die[sheet.character.zox_extra];
@@ -452,10 +434,10 @@ TEST(HistogramBars, OneBarAPossibleValueOrRoundRuns)
     EXPECT_EQ(histogram_bars(one, 24).size(), 1u);
 }
 
-// Runs in a UTF-8 locale, as the text tests expect.
+// Runs on a terminal in a UTF-8 locale, as the text tests expect.
 testing::RunResult run_program(const Program& program, const std::vector<std::string>& options)
 {
-    return testing::run_program(program, options, Encoding::utf8);
+    return testing::run_program(program, options, "", testing::fixed_platform(Encoding::utf8, true));
 }
 
 void expect_distribution(const Json& json, const Distribution& values)
@@ -561,14 +543,6 @@ TEST(StatsJson, WithoutRaceHoldsEveryRaceInMenuOrder)
     expect_distribution(races[4].at("values").at("voima_total"), rogs.values.front().values);
 }
 
-// The columns a UTF-8 text takes.
-std::size_t columns(std::string_view utf8)
-{
-    std::size_t n = 0;
-    for (char ch : utf8) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
 std::vector<std::string> lines_of(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -619,7 +593,7 @@ TEST(StatsText, TableOfTheSheetsLabelsWithFiguresInAlignedColumns)
     EXPECT_EQ(lines[0], "hahmot-ag 1.20, siemenet 0..65535");
     EXPECT_EQ(lines[2], "10 = Flix, 65536 hahmoa");
     EXPECT_EQ(words_of(lines[4]), (std::vector<std::string>{"pienin", "suurin", "keskiarvo", "mediaani"}));
-    const std::size_t figures_end = columns(lines[4]);
+    const std::size_t figures_end = testing::columns_of(lines[4]);
     for (const ValueStats& v : stats.values) {
         SCOPED_TRACE(v.label);
         const std::string* row = value_row(lines, v.label);
@@ -632,7 +606,7 @@ TEST(StatsText, TableOfTheSheetsLabelsWithFiguresInAlignedColumns)
         const std::string_view shown = std::string_view(*row).substr(v.label.size(), median_end - v.label.size());
         EXPECT_EQ(words_of(shown), words_of(figures));
         // The median ends under its heading, and the histogram follows.
-        EXPECT_EQ(columns(row->substr(0, median_end)), figures_end) << *row;
+        EXPECT_EQ(testing::columns_of(row->substr(0, median_end)), figures_end) << *row;
         std::string histogram = row->substr(median_end + 2);
         ASSERT_FALSE(histogram.empty());
         for (std::string_view block : {"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█", " "}) {
@@ -642,7 +616,7 @@ TEST(StatsText, TableOfTheSheetsLabelsWithFiguresInAlignedColumns)
     }
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Ammatti"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Asetaidot"), lines.end());
-    for (const std::string& line : lines) EXPECT_LE(columns(line), 80u) << line;
+    for (const std::string& line : lines) EXPECT_LE(testing::columns_of(line), 80u) << line;
 }
 
 TEST(StatsText, HistogramsAreBlocksInUtf8AndHashesInCp437)
@@ -657,11 +631,7 @@ TEST(StatsText, HistogramsAreBlocksInUtf8AndHashesInCp437)
     EXPECT_NE(cp437.find("###"), std::string::npos);
     EXPECT_NE(cp437.find("\x8eLY (%)"), std::string::npos);
     // Nothing but ASCII and the code page's ä, ö, Ä and Ö.
-    const auto stray = std::find_if(cp437.begin(), cp437.end(), [](char ch) {
-        const unsigned char b = static_cast<unsigned char>(ch);
-        return b >= 0x80 && b != 0x84 && b != 0x94 && b != 0x8E && b != 0x99;
-    });
-    EXPECT_EQ(stray, cp437.end()) << "byte " << int(static_cast<unsigned char>(*stray));
+    EXPECT_TRUE(testing::only_finnish_letters(cp437, Encoding::cp437));
     // The same table but for the encoding and the height of the histograms.
     EXPECT_NE(cp437.find("VOIMA                   5      33      18,25        18"), std::string::npos);
     EXPECT_NE(utf8.find("VOIMA                   5      33      18,25        18  "), std::string::npos);
@@ -679,23 +649,15 @@ TEST(StatsText, WithoutRaceTheRacesStandSideBySide)
     }
     for (std::size_t n = 1; n <= volume2::program.volume.size(); ++n) {
         const std::string_view name = volume2::program.volume.race(n).name;
-        EXPECT_NE(names.find(std::string(" ").append(name)), std::string::npos);
-        EXPECT_NE(run.out.find(std::to_string(n).append(" = ").append(name).append(", 65536 hahmoa\n")),
-                  std::string::npos);
+        EXPECT_TRUE(contains(names, std::string(" ").append(name)));
+        EXPECT_TRUE(contains(run.out, std::to_string(n).append(" = ").append(name).append(", 65536 hahmoa\n")));
     }
     const RaceStats& rogs = stats_of(volume2::program, volume2::rogs);
     const auto comparison_row = std::find_if(
         lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Katso hyökkäykset!"); });
     ASSERT_NE(comparison_row, lines.end());
-    EXPECT_NE(comparison_row->find(decimal_comma(100.0 * rogs.race_lines[0].count / 65536, 2)), std::string::npos);
-    for (const std::string& line : lines) EXPECT_LE(columns(line), 80u) << line;
-}
-
-std::size_t count_of(std::string_view text, std::string_view part)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
+    EXPECT_TRUE(contains(*comparison_row, decimal_comma(100.0 * rogs.race_lines[0].count / 65536, 2)));
+    for (const std::string& line : lines) EXPECT_LE(testing::columns_of(line), 80u) << line;
 }
 
 std::string html_of(const StatsReport& report)
@@ -717,14 +679,14 @@ TEST(StatsHtml, ASelfContainedPageWithAChartAFigure)
     for (const auto* lines : {&report.races[0].notices, &report.races[0].race_lines}) {
         for (const LineStats& line : *lines) charts += line.figures.size();
     }
-    EXPECT_EQ(count_of(page, "<svg "), charts);
-    EXPECT_EQ(count_of(page, "</svg>"), charts);
-    EXPECT_EQ(count_of(page, "<table"), count_of(page, "</table>"));
+    EXPECT_EQ(testing::count_of(page, "<svg "), charts);
+    EXPECT_EQ(testing::count_of(page, "</svg>"), charts);
+    EXPECT_EQ(testing::count_of(page, "<table"), testing::count_of(page, "</table>"));
     for (std::string_view fetch : {"<script", "<link", "<img", "<iframe", "src=", "href=", "url(", "@import", "http"}) {
         EXPECT_EQ(page.find(fetch), std::string::npos) << fetch;
     }
     EXPECT_NE(page.find("<th>Jouset + n %</th>"), std::string::npos);
-    EXPECT_NE(page.find(decimal_comma(report.races[0].values.front().values.mean(), 2)), std::string::npos);
+    EXPECT_TRUE(contains(page, decimal_comma(report.races[0].values.front().values.mean(), 2)));
 }
 
 TEST(StatsHtml, EveryTextIsEscaped)
@@ -747,29 +709,18 @@ TEST(StatsHtml, EveryTextIsEscaped)
     EXPECT_NE(page.find("Iso &amp; &#39;pieni&#39;"), std::string::npos);
 }
 
-// A tool the test runs, by its path on PATH; the install step provides it.
-std::string tool(std::string_view name)
-{
-    std::string path = testing::find_in_path(name);
-    EXPECT_FALSE(path.empty()) << name << " is not installed: run tools/install-deps";
-    return path;
-}
-
 // The built program's page of every race, printed by Chromium as a person
 // would, then read back as text.
 TEST(StatsHtml, PrintsToPdfWithTheRacesAndTheirFigures)
 {
-    const std::string chromium = tool("chromium");
-    const std::string pdftotext = tool("pdftotext");
+    const std::string chromium = testing::tool("chromium");
+    const std::string pdftotext = testing::tool("pdftotext");
     ASSERT_FALSE(chromium.empty() || pdftotext.empty());
     const testing::TempDir dir;
     ASSERT_FALSE(dir.path().empty());
 
-    testing::Launch program;
-    program.argv = {HAHMOT_HO_PATH, "--stats", "--format", "html"};
-    program.env = {"LC_ALL=C"};
-    program.timeout = std::chrono::seconds(120);
-    const testing::ProcessResult html = testing::run_process(program);
+    const testing::ProcessResult html =
+        testing::run_tool({HAHMOT_HO_PATH, "--stats", "--format", "html"}, {"LC_ALL=C"});
     ASSERT_EQ(html.exit_code, 0) << html.err;
     const std::string page = dir.file("stats.html");
     const std::string pdf = dir.file("stats.pdf");
@@ -778,23 +729,19 @@ TEST(StatsHtml, PrintsToPdfWithTheRacesAndTheirFigures)
     ASSERT_FALSE(printed.timed_out);
     ASSERT_EQ(printed.exit_code, 0) << printed.err;
 
-    testing::Launch read;
-    read.argv = {pdftotext, "-layout", "-enc", "UTF-8", pdf, "-"};
-    read.env = {"LC_ALL=C.UTF-8"};
-    const testing::ProcessResult text = testing::run_process(read);
+    const testing::ProcessResult text = testing::run_tool({pdftotext, "-layout", "-enc", "UTF-8", pdf, "-"});
     ASSERT_EQ(text.exit_code, 0) << text.err;
 
     EXPECT_NE(text.out.find("hahmot-ho 1.20, siemenet 0..65535"), std::string::npos);
     for (std::size_t n = 1; n <= volume2::program.volume.size(); ++n) {
         const RaceProfile& race = volume2::program.volume.race(n);
         SCOPED_TRACE(std::string(race.name));
-        EXPECT_NE(text.out.find(std::to_string(n) + " = " + std::string(race.name) + ", 65536 hahmoa"),
-                  std::string::npos);
+        EXPECT_TRUE(contains(text.out, std::to_string(n) + " = " + std::string(race.name) + ", 65536 hahmoa"));
     }
     const RaceStats& rogs = stats_of(volume2::program, volume2::rogs);
-    EXPECT_NE(text.out.find(decimal_comma(rogs.values.front().values.mean(), 2)), std::string::npos);
+    EXPECT_TRUE(contains(text.out, decimal_comma(rogs.values.front().values.mean(), 2)));
     EXPECT_NE(text.out.find("Katso hyökkäykset! (s.24)"), std::string::npos);
-    EXPECT_NE(text.out.find(percent_text(rogs.unemployed.count, rogs.characters)), std::string::npos);
+    EXPECT_TRUE(contains(text.out, percent_text(rogs.unemployed.count, rogs.characters)));
 }
 
 }  // namespace

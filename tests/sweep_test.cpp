@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/race_script.hpp"
 #include "tests/sheet.hpp"
+#include "tests/support.hpp"
 #include "volume1/volume.hpp"
 #include "volume2/volume.hpp"
 
@@ -31,6 +34,8 @@ struct RaceCase {
     std::vector<std::string_view> on_every_sheet{};
     ZoxExtra zox_extra = ZoxExtra::sometimes;
 };
+
+void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.race->name.view(); }
 
 const std::vector<RaceCase>& race_cases()
 {
@@ -94,21 +99,13 @@ constexpr std::array<std::string_view, 18> row_labels{
     "Vä/To%   : ", "NOPEUS   : ", "KOKO     : ", "LIIK.NOP.: ", "ZOX      : ", "NOX      : ",
 };
 
-// Whether a sheet holds nothing but printable ASCII, tabs, line ends and the
-// UTF-8 forms of ä, ö, Ä and Ö.
-bool only_sheet_characters(std::string_view text)
+// Whether a value lies within what its formula can give.
+::testing::AssertionResult within(const char* name, int value, const Formula& formula)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b == '\t' || b == '\n' || (b >= 0x20 && b < 0x7F)) continue;
-        if (b != 0xC3 || i + 1 == text.size()) return false;
-        const unsigned char next = static_cast<unsigned char>(text[++i]);
-        if (next != 0xA4 && next != 0xB6 && next != 0x84 && next != 0x96) return false;
-    }
-    return true;
+    if (formula.min() <= value && value <= formula.max()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " " << value << " is outside " << formula.min() << ".."
+                                         << formula.max();
 }
-
-bool in_range(int value, const Formula& formula) { return formula.min() <= value && value <= formula.max(); }
 
 class EverySeed : public ::testing::TestWithParam<RaceCase> {};
 
@@ -122,22 +119,19 @@ TEST_P(EverySeed, SheetsKeepTheirShapeAndRanges)
         const Character& c = sheet.character;
         const std::string_view text = sheet.text;
         digest = fnv1a(digest, text);
-        SCOPED_TRACE("seed " + std::to_string(seed) + ":\n" + sheet.text);
+        SCOPED_TRACE(std::string(race.name.view()) + ", seed " + std::to_string(seed) + ":\n" + sheet.text);
 
-        const AttributeRolls& r = race.rolls;
-        EXPECT_TRUE(in_range(c.strength, r.strength) && in_range(c.intellect, r.intellect) &&
-                    in_range(c.air, r.air) && in_range(c.water, r.water) && in_range(c.fire, r.fire) &&
-                    in_range(c.earth, r.earth) && in_range(c.resistance, r.resistance) &&
-                    in_range(c.magic, r.magic) && in_range(c.endurance, r.endurance) &&
-                    in_range(c.hit_pct, r.hit_pct) && in_range(c.dodge_pct, r.dodge_pct) &&
-                    in_range(c.speed, r.speed) && in_range(c.size, r.size) && in_range(c.move, r.move) &&
-                    in_range(c.zox, r.zox) && in_range(c.nox, r.nox));
-        EXPECT_TRUE(in_range(c.feature_chance, race.feature_chance));
+        for (const testing::RolledAttribute& a : testing::rolled_attributes) {
+            EXPECT_TRUE(within(a.name, c.*a.value, race.rolls.*a.formula));
+        }
+        EXPECT_TRUE(within("feature_chance", c.feature_chance, race.feature_chance));
+        // One to size_die points of strength for each point of size.
         const int size_die = race.size_strength.die == 0 ? 1 : race.size_strength.die;
-        EXPECT_TRUE(c.size <= c.size_strength && c.size_strength <= size_die * c.size);
+        EXPECT_TRUE(c.size <= c.size_strength && c.size_strength <= size_die * c.size)
+            << "size_strength " << c.size_strength << " is outside " << c.size << ".." << size_die * c.size;
 
         const std::string head = std::string(testing::layout_of(race).header) + expected_notices(c, param.notices);
-        ASSERT_TRUE(text.starts_with(head));
+        ASSERT_TRUE(text.starts_with(head)) << "the sheet does not begin with:\n" << head;
         std::vector<std::string_view> rows;
         for (std::size_t pos = head.size(); pos < text.size();) {
             const std::size_t end = text.find('\n', pos);
@@ -155,8 +149,10 @@ TEST_P(EverySeed, SheetsKeepTheirShapeAndRanges)
                                      : "LIIK.NOP.: " + move + " / " +
                                            std::to_string(c.move * param.move_second_factor) + "\t";
         EXPECT_TRUE(rows[15].starts_with(liik)) << rows[15];
-        for (std::string_view fixed : param.on_every_sheet) EXPECT_NE(text.find(fixed), std::string_view::npos);
-        EXPECT_TRUE(only_sheet_characters(text));
+        for (std::string_view fixed : param.on_every_sheet) {
+            EXPECT_NE(text.find(fixed), std::string_view::npos) << fixed;
+        }
+        EXPECT_TRUE(testing::only_finnish_letters(text, Encoding::utf8));
         if (param.zox_extra == ZoxExtra::never) {
             EXPECT_EQ(c.zox_extra, 0);
         } else if (param.zox_extra == ZoxExtra::always) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,8 @@ struct SkillCase {
     Script draws;
     std::string printed;
 };
+
+void PrintTo(const SkillCase& c, std::ostream* os) { *os << c.name; }
 
 // A skill roll of 50 or less draws the group d10 and then the bonus d8, and
 // the bonus is the d8 plus one: 2 to 9. Either way the text ends the sheet's

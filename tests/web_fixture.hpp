@@ -12,7 +12,7 @@
 #include "core/web/site.hpp"
 #include "core/web/store.hpp"
 #include "tests/http_client.hpp"
-#include "tests/temp_dir.hpp"
+#include "tests/support.hpp"
 
 namespace hahmot::testing {
 

@@ -13,7 +13,7 @@
 #include "core/web/random.hpp"
 #include "core/web/site.hpp"
 #include "core/web/store.hpp"
-#include "tests/temp_dir.hpp"
+#include "tests/support.hpp"
 
 namespace hahmot {
 namespace {

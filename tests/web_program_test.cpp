@@ -15,7 +15,7 @@
 #include "core/web/program.hpp"
 #include "tests/http_client.hpp"
 #include "tests/server_process.hpp"
-#include "tests/temp_dir.hpp"
+#include "tests/support.hpp"
 
 namespace hahmot {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/cli/console.hpp"
+#include "core/sheet/text_stream.hpp"
 
 namespace hahmot {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <istream>
 #include <span>
 #include <string>

@@ -5,9 +5,8 @@
 #include <optional>
 #include <ostream>
 #include <span>
-#include <string>
 
-#include "core/cli/console.hpp"
+#include "core/sheet/text_stream.hpp"
 #include "core/cli/program.hpp"
 #include "core/cli/format.hpp"
 

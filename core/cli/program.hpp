@@ -5,7 +5,6 @@
 #include <istream>
 #include <ostream>
 #include <span>
-#include <string_view>
 
 #include "core/cli/console.hpp"
 #include "core/cli/menu.hpp"

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "core/rules/character.hpp"
 #include "core/rules/fixed_text.hpp"

@@ -1,7 +1,6 @@
 #include "core/rules/weapon_skills.hpp"
 
 #include <array>
-#include <string_view>
 
 #include "core/rules/dice_formula.hpp"
 #include "core/rules/fixed_text.hpp"
