@@ -176,7 +176,7 @@ std::optional<WebOptions> parse_web_options(std::span<const char* const> args, s
 
 std::string default_database(const char* xdg_data_home, const char* home)
 {
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME is ignored, as the XDG base directory rules ask.
     if (xdg_data_home != nullptr && xdg_data_home[0] == '/') return std::string(xdg_data_home) + "/hahmot/table.db";
     if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/hahmot/table.db";
     return "";
