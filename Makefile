@@ -1,6 +1,6 @@
 # The two commands a newcomer needs: `make run` and `make test`. Each preset
 # builds in out/PRESET; build/ is left to a plain `cmake -S . -B build`.
-.PHONY: deps build run run-ho test bench fuzz package clean
+.PHONY: deps build run run-ho serve test bench fuzz package clean
 
 # Debian's packages that the build and every test need (tools/install-deps).
 deps:
@@ -17,6 +17,10 @@ run: build
 
 run-ho: build
 	./out/run/hahmot-ho
+
+# The table's web server on loopback, its table in the user's data folder.
+serve: build
+	./out/run/hahmot-web
 
 # Every test, in the release build with g++ (with the plain default-generator
 # build and the Debian package among them) and under the sanitizers with
@@ -37,6 +41,7 @@ bench:
 	./out/bench/bench/hahmot_benchmarks
 	bench/count.sh out/bench
 	bench/startup.sh out/bench
+	bench/web.sh out/bench
 
 # Fuzz every target at once for FUZZ_SECONDS each, in FUZZ_JOBS processes each.
 FUZZ_SECONDS ?= 300

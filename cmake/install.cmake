@@ -12,11 +12,14 @@ set(HAHMOT_PACKAGE_MAINTAINER "hahmot-työryhmä <hahmot@example.org>" CACHE STR
     "The Debian package's maintainer, as \"Name <address>\"")
 
 install(TARGETS hahmot-ag hahmot-ho RUNTIME DESTINATION "${HAHMOT_INSTALL_GAMESDIR}")
+install(TARGETS hahmot-web RUNTIME DESTINATION "${HAHMOT_INSTALL_GAMESDIR}")
 
 install(FILES man/hahmot-ag.6 man/hahmot-ho.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES man/hahmot-web.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 # hahmot-ho's file is a link to hahmot-ag's, and is installed as one.
 install(FILES completion/hahmot-ag completion/hahmot-ho
         DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
+install(FILES completion/hahmot-web DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
 
 # The package step turns the installed tree into Debian's form in CPack's
 # staging directory (cmake/debian_docs.cmake): compressed man pages, the

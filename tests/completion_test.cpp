@@ -127,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(Commands, CompletionOf, ::testing::ValuesIn(commands),
                              return std::string(info.param.program == &volume1::program ? "HahmotAg" : "HahmotHo");
                          });
 
+TEST(CompletionOfWeb, OffersEveryOptionOfHelp)
+{
+    const Words options = hahmot::testing::options_in(hahmot::testing::help_of(HAHMOT_WEB_PATH));
+    ASSERT_GE(options.size(), 2u);
+    EXPECT_EQ(offered({"hahmot-web", "--"}), options);
+}
+
 struct Case {
     const char* name;
     Words words;
@@ -158,6 +165,12 @@ const Case cases[] = {
     {"ConditionNameInAnyCase", {"hahmot-ag", "--where", "LO"}, {"location_points", "Loitsut"}},
     {"ConditionNameLaterInTheCondition", {"hahmot-ho", "--w", "KK>3 and (äl"}, {"KK>3 and (ÄLY"}},
     {"ConditionNameAfterAQuote", {"hahmot-ag", "--where", "'VOI"}, {"'VOIMA"}},
+    {"WebOptionByPrefix", {"hahmot-web", "--r"}, {"--rolls-per-minute"}},
+    {"WebListenAddresses", {"hahmot-web", "--listen", ""}, {"127.0.0.1:8420", "0.0.0.0:8420"}},
+    {"WebListenAfterEquals", {"hahmot-web", "--listen=0"}, {"--listen=0.0.0.0:8420"}},
+    {"WebNothingForRolls", {"hahmot-web", "--rolls-per-minute", "6"}, {}},
+    {"WebDatabaseFile", {"hahmot-web", "--db", HAHMOT_SOURCE_DIR "/completion/hahmot-w"},
+     {HAHMOT_SOURCE_DIR "/completion/hahmot-web"}},
 };
 
 class Completion : public ::testing::TestWithParam<Case> {};

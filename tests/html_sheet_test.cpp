@@ -103,7 +103,8 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
         ASSERT_EQ(run.status, exit_ok) << run.err;
         EXPECT_EQ(run.err, "");
         const std::string& html = run.out;
-        EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n<title>"));
+        EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"));
         EXPECT_EQ(count_of(html, "<title>"), 1u);
         EXPECT_EQ(count_of(html, "<style>"), 1u);
         EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
@@ -207,6 +208,33 @@ TEST(HtmlDocument, EscapesEveryText)
     for (std::string_view tag : {"<r", "<p0", "<v0"}) EXPECT_EQ(html.find(tag), std::string::npos) << tag;
     const std::string text = text_of(html);
     for (const std::string& t : hostile) EXPECT_NE(text.find(t), std::string::npos) << t;
+}
+
+// A table's form carries the names on their lines, escaped, the one who
+// rolled it in its foot, and links that only a screen shows.
+TEST(HtmlDocument, WritesTheNamesOnTheirLines)
+{
+    std::ostringstream out;
+    HtmlSheetWriter writer(out, "hahmot-web", "1.20");
+    writer.set_links({{"<Takaisin>", "/t/x?a=1&b=\"2\""}});
+    writer.write_form(sheet_for(volume2::rogs, 3).rolled, {"Äijälä <b>", "'Pekka'", "hahmot-ho", "1.20"});
+    const std::string long_name(25, 'x');
+    writer.write_form(sheet_for(volume1::bez, 4).rolled, {long_name, "", "hahmot-ag", "1.20"});
+    writer.end();
+    const std::string html = out.str();
+    EXPECT_NE(html.find("Nimi:<span class=\"line\">Äijälä &lt;b&gt;</span>"), std::string::npos);
+    EXPECT_NE(html.find("Pelaaja:<span class=\"line\">&#39;Pekka&#39;</span>"), std::string::npos);
+    EXPECT_NE(html.find("Nimi:<span class=\"line long\">" + long_name + "</span>"), std::string::npos);
+    EXPECT_NE(html.find("Pelaaja:<span class=\"line\"></span>"), std::string::npos);
+    EXPECT_NE(html.find("hahmot-ho 1.20 · Siemen: 3"), std::string::npos);
+    EXPECT_NE(html.find("hahmot-ag 1.20 · Siemen: 4"), std::string::npos);
+    EXPECT_NE(html.find("<nav class=\"links\"><a href=\"/t/x?a=1&amp;b=&quot;2&quot;\">&lt;Takaisin&gt;</a></nav>"),
+              std::string::npos);
+    EXPECT_NE(html.find("@media print { .links { display: none; } }"), std::string::npos);
+    // A program's own page has empty lines and no links.
+    const std::string page = html_run(volume2::program, "rogs", 3, 1).out;
+    EXPECT_NE(page.find("Nimi:<span class=\"line\"></span>"), std::string::npos);
+    EXPECT_EQ(page.find("<nav"), std::string::npos);
 }
 
 // A checker that knows HTML5 finds nothing to report, for the shapes that

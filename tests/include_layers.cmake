@@ -2,6 +2,7 @@
 # layers, or sideways within a folder: run as `cmake -DSOURCE_DIR=... -P`.
 #
 #   core/rules  <- core/sheet <- core/stats <- core/cli
+#                             <- core/web (the table's server, beside the command line)
 #   core/rules  <- core/query <- core/cli
 #
 # A volume's races and their text layouts are data of the rules and the
@@ -22,12 +23,15 @@ set(layers
   "volume2/main"        "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume2/"
   "volume2/thanks"      "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume2/"
   "volume2/"            "core/rules/ core/sheet/ volume2/"
+  "core/web/"           "core/rules/ core/sheet/ core/web/ volume1/volume volume2/volume"
+  "web/"                "core/web/"
 )
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
   "${SOURCE_DIR}/core/*.hpp" "${SOURCE_DIR}/core/*.cpp"
   "${SOURCE_DIR}/volume1/*.hpp" "${SOURCE_DIR}/volume1/*.cpp"
-  "${SOURCE_DIR}/volume2/*.hpp" "${SOURCE_DIR}/volume2/*.cpp")
+  "${SOURCE_DIR}/volume2/*.hpp" "${SOURCE_DIR}/volume2/*.cpp"
+  "${SOURCE_DIR}/web/*.cpp")
 
 set(faults "")
 foreach(source IN LISTS sources)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cli/program.hpp"
+#include "core/sheet/json_sheet.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
 #include "volume1/menu_table.hpp"
@@ -159,6 +160,49 @@ TEST(JsonDocument, IsUtf8WithoutClearingOrOtherText)
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
     const Json document = Json::parse(run.out);
     EXPECT_NE(document.at("characters")[0].at("sheet").get<std::string>().find("Vä/To%"), std::string::npos);
+}
+
+// A table's document, made by another program, mixes both programs' races:
+// each character is the program's own, and then who rolled it and when.
+TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
+{
+    std::ostringstream out;
+    JsonSheetWriter writer(out, "hahmot-web", "1.20");
+    writer.begin();
+    writer.write_table_character(sheet_for(volume2::qix, 5).rolled,
+                                 {&volume2::program.volume, &volume2::program.text_layouts, "Äijälä \"Ö\"", "",
+                                  "2026-12-22T19:43:27+02:00", 7});
+    writer.write_table_character(sheet_for(volume1::bez, 9).rolled,
+                                 {&volume1::program.volume, &volume1::program.text_layouts, "", "Pekka",
+                                  "2026-12-22T19:44:00+02:00", 8});
+    writer.end();
+    const Json document = Json::parse(out.str());
+    EXPECT_EQ(document.at("program"), "hahmot-web");
+    EXPECT_EQ(document.at("format_version"), 1);
+    const struct {
+        const Program* program;
+        const char* race;
+        int seed;
+        const char* name;
+        const char* player;
+        const char* rolled_at;
+        int id;
+    } expected[] = {{&volume2::program, "qix", 5, "Äijälä \"Ö\"", "", "2026-12-22T19:43:27+02:00", 7},
+                    {&volume1::program, "bez", 9, "", "Pekka", "2026-12-22T19:44:00+02:00", 8}};
+    ASSERT_EQ(document.at("characters").size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        Json character = document.at("characters")[i];
+        const auto& e = expected[i];
+        EXPECT_EQ(character.at("program"), e.program->volume.program);
+        EXPECT_EQ(character.at("name"), e.name);
+        EXPECT_EQ(character.at("player"), e.player);
+        EXPECT_EQ(character.at("rolled_at"), e.rolled_at);
+        EXPECT_EQ(character.at("id"), e.id);
+        for (const char* key : {"program", "name", "player", "rolled_at", "id"}) character.erase(key);
+        const RunResult own = run_program(*e.program, {"--race", e.race, "--seed", std::to_string(e.seed), "--format",
+                                                       "json"});
+        EXPECT_EQ(character, Json::parse(own.out).at("characters")[0]) << e.race;
+    }
 }
 
 // A hit location whose parts' maxima stand on the next row is one group.

@@ -27,14 +27,17 @@ struct Page {
     const char* name;
     const char* path;
     const char* program_path;
-    const Program* program;
+    const Volume* volume;
+    const Volume* second_volume = nullptr;  // hahmot-web serves both
 };
 
 void PrintTo(const Page& page, std::ostream* os) { *os << page.path; }
 
 const Page pages[] = {
-    {"HahmotAg", HAHMOT_SOURCE_DIR "/man/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program},
-    {"HahmotHo", HAHMOT_SOURCE_DIR "/man/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program},
+    {"HahmotAg", HAHMOT_SOURCE_DIR "/man/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program.volume},
+    {"HahmotHo", HAHMOT_SOURCE_DIR "/man/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program.volume},
+    {"HahmotWeb", HAHMOT_SOURCE_DIR "/man/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::program.volume,
+     &volume2::program.volume},
 };
 
 // The page as man shows it, with man's and groff's warnings on standard error.
@@ -148,14 +151,17 @@ TEST_P(ManPage, NamesEveryRaceAndTheVersion)
     const std::string list = "The races, in the menu's order: ";
     std::size_t at = description.find(list);
     ASSERT_NE(at, std::string::npos) << description;
-    for (std::size_t n = 1; n <= page.program->volume.size(); ++n) {
-        const std::string name(page.program->volume.race(n).name);
-        const std::size_t found = description.find(" " + name, at);
-        EXPECT_NE(found, std::string::npos) << name << " is missing from the list, or out of the menu's order";
-        if (found != std::string::npos) at = found + name.size();
+    for (const Volume* volume : {page.volume, page.second_volume}) {
+        if (volume == nullptr) continue;
+        for (std::size_t n = 1; n <= volume->size(); ++n) {
+            const std::string name(volume->race(n).name);
+            const std::size_t found = description.find(" " + name, at);
+            EXPECT_NE(found, std::string::npos) << name << " is missing from the list, or out of the menu's order";
+            if (found != std::string::npos) at = found + name.size();
+        }
     }
-    EXPECT_NE(shown.find("hahmot " + std::string(page.program->volume.version)), std::string::npos)
-        << "the page's footer does not name version " << page.program->volume.version;
+    EXPECT_NE(shown.find("hahmot " + std::string(page.volume->version)), std::string::npos)
+        << "the page's footer does not name version " << page.volume->version;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ManPage, ::testing::ValuesIn(pages),

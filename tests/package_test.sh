@@ -14,7 +14,7 @@ fail() {
 }
 step() { echo "== $*"; }
 
-for tool in cmake cpack lintian dpkg-deb dpkg-parsechangelog dpkg-shlibdeps man bash od; do
+for tool in cmake cpack lintian dpkg-deb dpkg-parsechangelog dpkg-shlibdeps man bash od curl; do
     command -v "$tool" >/dev/null || fail "$tool is not installed: run tools/install-deps"
 done
 
@@ -44,12 +44,15 @@ depends=$(dpkg-deb --field "$deb" Depends)
 step "contents"
 expected='./usr/games/hahmot-ag
 ./usr/games/hahmot-ho
+./usr/games/hahmot-web
 ./usr/share/bash-completion/completions/hahmot-ag
 ./usr/share/bash-completion/completions/hahmot-ho
+./usr/share/bash-completion/completions/hahmot-web
 ./usr/share/doc/hahmot/changelog.gz
 ./usr/share/doc/hahmot/copyright
 ./usr/share/man/man6/hahmot-ag.6.gz
-./usr/share/man/man6/hahmot-ho.6.gz'
+./usr/share/man/man6/hahmot-ho.6.gz
+./usr/share/man/man6/hahmot-web.6.gz'
 contents=$(dpkg-deb --fsys-tarfile "$deb" | tar --list | grep -v '/$' | sort)
 [ "$contents" = "$expected" ] || fail "the package holds:
 $contents
@@ -92,5 +95,25 @@ for program in hahmot-ag hahmot-ho; do
     bash --norc --noprofile -c 'source "$1" && complete -p "$2"' bash "$completion" "$program" >/dev/null ||
         fail "sourcing $completion registers no completion of $program"
 done
+
+step "installed hahmot-web"
+installed=$root/usr/games/hahmot-web
+[ "$("$installed" --version)" = "hahmot-web $version" ] || fail "$installed --version is not 'hahmot-web $version'"
+# It serves a sheet by its seed equal to the installed hahmot-ag's.
+"$installed" --listen 127.0.0.1:0 --db :memory: >"$work/web.out" 2>/dev/null &
+web_pid=$!
+for _ in $(seq 100); do [ -s "$work/web.out" ] && break; sleep 0.05; done
+base=$(head -n 1 "$work/web.out"); base=${base%/t/*}
+served=$(curl -sf "$base/sheet/ag/1/2026.txt") || { kill "$web_pid"; fail "the installed hahmot-web serves no sheet"; }
+kill -TERM "$web_pid"
+wait "$web_pid" || fail "the installed hahmot-web did not stop cleanly on SIGTERM"
+[ "$served" = "$(LC_ALL=C.UTF-8 "$root/usr/games/hahmot-ag" --race 1 --seed 2026)" ] ||
+    fail "the installed hahmot-web serves another sheet than hahmot-ag prints"
+page=$root/usr/share/man/man6/hahmot-web.6.gz
+shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat man --warnings --local-file "$page" 2>"$work/man.err") || fail "man -l $page"
+[ ! -s "$work/man.err" ] || fail "man -l $page warns: $(cat "$work/man.err")"
+[[ $(tr -s ' \n' ' ' <<<"$shown") == *"NAME hahmot-web - roll characters at the game table"* ]] || fail "man -l $page shows no NAME"
+bash --norc --noprofile -c 'source "$1" && complete -p hahmot-web' bash "$root/usr/share/bash-completion/completions/hahmot-web" \
+    >/dev/null || fail "sourcing hahmot-web's completion registers no completion"
 
 echo "$deb: lintian clean, installs and runs"

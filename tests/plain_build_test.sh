@@ -38,10 +38,13 @@ cmake --install "$build" --prefix "$root" >"$work/install.log" || { cat "$work/i
 step "contents"
 expected='bin/hahmot-ag
 bin/hahmot-ho
+bin/hahmot-web
 share/bash-completion/completions/hahmot-ag
 share/bash-completion/completions/hahmot-ho
+share/bash-completion/completions/hahmot-web
 share/man/man6/hahmot-ag.6
-share/man/man6/hahmot-ho.6'
+share/man/man6/hahmot-ho.6
+share/man/man6/hahmot-web.6'
 contents=$(cd "$root" && find . -not -type d -printf '%P\n' | LC_ALL=C sort)
 [ "$contents" = "$expected" ] || fail "the install holds:
 $contents
@@ -57,6 +60,10 @@ for program in hahmot-ag hahmot-ho; do
         fail "the installed $program prints another sheet than the built one"
     cmp "$root/share/man/man6/$program.6" "$source_dir/man/$program.6" || fail "$program.6 is not installed as it is"
 done
+step "installed hahmot-web"
+[ "$("$root/bin/hahmot-web" --version)" = "$("$(dirname "${built[hahmot-ag]}")/hahmot-web" --version)" ] ||
+    fail "the installed hahmot-web is another version than the built one"
+cmp "$root/share/man/man6/hahmot-web.6" "$source_dir/man/hahmot-web.6" || fail "hahmot-web.6 is not installed as it is"
 
 # A packager who lacks the outside programs leaves their tests out by label
 # (each label names a program); every other test passes with none of them on

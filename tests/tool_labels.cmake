@@ -9,11 +9,14 @@ set(rules
   "/ManPage\\."                  man
   "/ManPage\\.Mandoc"            mandoc
   "/Completion(Of)?\\."          bash
+  "^CompletionOfWeb\\."          bash
   "/PrintedPage\\."              chromium
   "/PrintedPage\\."              pdfinfo
   "/PrintedPage\\."              pdftotext
   "^StatsHtml\\.PrintsToPdf"     chromium
   "^StatsHtml\\.PrintsToPdf"     pdftotext
+  "^WebQrCode\\."                zbarimg
+  "^WebQrCode\\."                rsvg-convert
 )
 
 # Every list of discovered tests, one an executable.

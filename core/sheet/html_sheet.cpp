@@ -12,23 +12,28 @@ namespace {
 
 // Print rules: one A4 page a character, black lines on white, no fills, so
 // that the form survives a photocopier and a browser that drops backgrounds.
-constexpr std::string_view style = R"(@page { size: A4; margin: 12mm 14mm; }
+// The page has no margin, so that a browser has no room to print the page's
+// address there; each form keeps its own margin inside the page instead.
+constexpr std::string_view style = R"(@page { size: A4; margin: 0; }
 * { box-sizing: border-box; }
 html { color: #000; background: #fff; }
 body { margin: 0; font-family: "DejaVu Sans", sans-serif; font-size: 10pt; line-height: 1.2;
   font-variant-numeric: tabular-nums; }
 h1, p { margin: 0; }
-.sheet { height: 270mm; display: flex; flex-direction: column; break-inside: avoid; }
+.sheet { height: 296mm; padding: 12mm 14mm; display: flex; flex-direction: column; break-inside: avoid; }
 .sheet:not(:last-child) { break-after: page; }
 @media screen {
   body { width: 182mm; margin: 10mm auto; }
+  .sheet { height: 270mm; padding: 0; }
   .sheet + .sheet { margin-top: 20mm; }
 }
 .race { font-size: 24pt; line-height: 1.1; }
 .names { display: flex; gap: 8mm; margin-top: 2mm; font-size: 11pt; }
 .writein { display: flex; align-items: flex-end; gap: 2mm; flex: 3; }
 .writein + .writein { flex: 2; }
-.writein .line { flex: 1; height: 9mm; border-bottom: 1pt solid #000; }
+.writein .line { flex: 1; min-height: 9mm; border-bottom: 1pt solid #000; padding: 0 1mm 0.5mm; font-size: 12pt;
+  font-weight: bold; display: flex; align-items: flex-end; overflow-wrap: anywhere; }
+.writein .line.long { font-size: 9pt; }
 .notices { margin-top: 3mm; border: 1.5pt solid #000; padding: 1.5mm 3mm; font-size: 11pt; font-weight: bold; }
 .band { display: flex; align-items: flex-start; gap: 6mm; margin-top: 6mm; }
 .band > :first-child { flex: 0 0 86mm; }
@@ -66,6 +71,20 @@ col.points { width: 27mm; }
   align-items: baseline; }
 .skill { font-size: 12pt; font-weight: bold; }
 .imprint { font-size: 8pt; }
+.links { display: flex; flex-wrap: wrap; gap: 6mm; margin-bottom: 6mm; font-size: 12pt; }
+.links a { color: #000; }
+@media print { .links { display: none; } }
+/* A phone: one column as wide as the screen, nothing to scroll sideways,
+   the figures as large as on paper. */
+@media screen and (max-width: 190mm) {
+  body { width: auto; margin: 0; padding: 4mm; font-size: 12pt; }
+  .sheet { height: auto; }
+  .sheet + .sheet { margin-top: 12mm; }
+  .names, .band, .foot { flex-direction: column; align-items: stretch; gap: 3mm; }
+  .band > :first-child { flex: none; }
+  .writein, .writein + .writein { flex: none; }
+  .foot { margin-top: 6mm; }
+}
 )";
 
 // A box to write a figure in, then "/max".
@@ -74,12 +93,24 @@ void tracked(HtmlPage& page, long max)
     page.markup("<span class=\"box\"></span><span class=\"max\">").text("/").number(max).markup("</span>");
 }
 
-void write_head(HtmlPage& page, const RolledCharacter& r)
+// A name longer than this many letters is written smaller, to fit its line.
+constexpr std::size_t long_name = 24;
+
+std::size_t code_points(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char ch : text) count += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+void write_head(HtmlPage& page, const RolledCharacter& r, const FormOwner& owner)
 {
     page.markup("<header class=\"head\">\n").element("h1 class=\"race\"", r.race->name.view()).markup("\n");
     page.markup("<div class=\"names\">");
-    for (std::string_view label : {"Nimi:", "Pelaaja:"}) {
-        page.markup("<p class=\"writein\">").text(label).markup("<span class=\"line\"></span></p>");
+    for (const auto& [label, name] : {std::pair{"Nimi:", owner.name}, std::pair{"Pelaaja:", owner.player}}) {
+        page.markup("<p class=\"writein\">").text(label);
+        page.markup(code_points(name) > long_name ? "<span class=\"line long\">" : "<span class=\"line\">");
+        page.text(name).markup("</span></p>");
     }
     page.markup("</div>\n");
     if (r.notice_count > 0) {
@@ -228,13 +259,27 @@ std::string sheets_title(const RaceProfile& race, std::uint16_t first_seed, std:
 void HtmlSheetWriter::write_document_head()
 {
     HtmlPage page(out_);
-    page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n");
+    // A phone lays the page out at its own width, where the form reflows.
+    page.markup("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>");
     page.text(title_).markup("</title>\n");
     page.markup("<style>\n").markup(style).markup("</style>\n</head>\n<body>\n");
+    if (!links_.empty()) {
+        page.markup("<nav class=\"links\">");
+        for (const ScreenLink& link : links_) {
+            page.markup("<a href=\"").text(link.address).markup("\">").text(link.label).markup("</a>");
+        }
+        page.markup("</nav>\n");
+    }
     head_written_ = true;
 }
 
 void HtmlSheetWriter::write(const RolledCharacter& character)
+{
+    write_form(character, {.name = {}, .player = {}, .program = program_, .version = version_});
+}
+
+void HtmlSheetWriter::write_form(const RolledCharacter& character, const FormOwner& owner)
 {
     if (!head_written_) {
         if (title_.empty()) title_ = sheets_title(*character.race, character.seed, 1);
@@ -242,7 +287,7 @@ void HtmlSheetWriter::write(const RolledCharacter& character)
     }
     HtmlPage page(out_);
     page.markup("<section class=\"sheet\">\n");
-    write_head(page, character);
+    write_head(page, character, owner);
     page.markup("<div class=\"band\">\n");
     write_attributes(page, character);
     write_locations(page, character);
@@ -250,7 +295,8 @@ void HtmlSheetWriter::write(const RolledCharacter& character)
     write_life(page, character);
     page.markup("<footer class=\"foot\">").element("p class=\"skill\"", character.weapon_skill);
     page.markup("<p class=\"imprint\">");
-    page.text(program_).text(" ").text(version_).text(" · Siemen: ").number(character.seed).markup("</p></footer>\n");
+    page.text(owner.program).text(" ").text(owner.version).text(" · Siemen: ").number(character.seed);
+    page.markup("</p></footer>\n");
     page.markup("</section>\n");
 }
 

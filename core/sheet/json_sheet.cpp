@@ -74,17 +74,33 @@ void JsonSheetWriter::begin()
     out_ << "{\n";
     pair("format", "hahmot-sheet");
     pair("format_version", sheet_format_version);
-    pair("program", volume_.program);
-    pair("version", volume_.version);
+    pair("program", program_);
+    pair("version", version_);
     out_ << "  \"characters\": [";
+}
+
+// One line a character keeps a document of thousands of them compact and
+// easy to cut apart with line tools; a JSON tool shows it indented.
+void JsonSheetWriter::write_line(const std::string& line)
+{
+    out_ << (first_ ? "\n    " : ",\n    ") << line;
+    first_ = false;
 }
 
 void JsonSheetWriter::write(const RolledCharacter& character)
 {
-    // One line a character keeps a document of thousands of them compact and
-    // easy to cut apart with line tools; a JSON tool shows it indented.
-    out_ << (first_ ? "\n    " : ",\n    ") << character_json(character, volume_, layouts_).dump();
-    first_ = false;
+    write_line(character_json(character, *volume_, *layouts_).dump());
+}
+
+void JsonSheetWriter::write_table_character(const RolledCharacter& character, const TableCharacter& table)
+{
+    Json j = character_json(character, *table.volume, *table.layouts);
+    j["program"] = table.volume->program;
+    j["name"] = table.name;
+    j["player"] = table.player;
+    j["rolled_at"] = table.rolled_at;
+    j["id"] = table.id;
+    write_line(j.dump());
 }
 
 void JsonSheetWriter::end() { out_ << "\n  ]\n}\n"; }

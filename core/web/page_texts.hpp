@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string_view>
+
+// Every Finnish text of the table's pages, in one place for a native
+// speaker to review. The sheets' own texts belong to the sheet writers.
+namespace hahmot::web::texts {
+
+// The players' page.
+inline constexpr std::string_view players_title = "Hahmonluonti";
+inline constexpr std::string_view race_label = "Rotu";
+inline constexpr std::string_view choose_race = "Valitse rotu";
+inline constexpr std::string_view name_label = "Hahmon nimi";
+inline constexpr std::string_view player_label = "Pelaajan nimi";
+inline constexpr std::string_view roll_button = "Heitä hahmo";
+inline constexpr std::string_view rolls_heading = "Pöydän hahmot";
+inline constexpr std::string_view no_rolls = "Ei vielä yhtään hahmoa.";
+inline constexpr std::string_view unnamed = "nimetön";
+// The two menus' headings, over their races.
+inline constexpr std::string_view group_ag = "Hahmot A-G";
+inline constexpr std::string_view group_ho = "Hahmot H-Ö";
+
+// Why a roll was not made.
+inline constexpr std::string_view bad_race = "Valitse rotu luettelosta.";
+inline constexpr std::string_view bad_text = "Nimessä on merkkejä, joita ei voi käyttää.";
+inline constexpr std::string_view too_long = "Nimessä saa olla enintään 60 merkkiä.";
+
+// A roll's page.
+inline constexpr std::string_view as_json = "JSON";
+inline constexpr std::string_view as_text = "Teksti";
+inline constexpr std::string_view back_to_table = "Takaisin pöytään";
+
+// The game master's page.
+inline constexpr std::string_view game_master_title = "Pelinjohtaja";
+inline constexpr std::string_view players_address = "Pelaajien osoite";
+inline constexpr std::string_view party_heading = "Seurue";
+inline constexpr std::string_view no_party = "Seurueessa ei ole ketään.";
+inline constexpr std::string_view all_rolls_heading = "Kaikki heitot";
+inline constexpr std::string_view player_column = "Pelaaja";
+inline constexpr std::string_view name_column = "Nimi";
+inline constexpr std::string_view race_column = "Rotu";
+inline constexpr std::string_view seed_column = "Siemen";
+inline constexpr std::string_view time_column = "Aika";
+inline constexpr std::string_view taken_out = "pois seurueesta";
+inline constexpr std::string_view take_out = "Ota pois";
+inline constexpr std::string_view put_back = "Palauta";
+inline constexpr std::string_view print_party = "Tulosta seurue";
+inline constexpr std::string_view party_json = "Seurue JSON-muodossa";
+
+// Pages of refusal, by status.
+inline constexpr std::string_view bad_request = "Pyyntöä ei ymmärretty.";
+inline constexpr std::string_view forbidden = "Pyyntö torjuttiin.";
+inline constexpr std::string_view not_found = "Sivua ei löydy.";
+inline constexpr std::string_view wrong_method = "Tätä sivua ei voi käyttää näin.";
+inline constexpr std::string_view too_large = "Pyyntö on liian suuri.";
+inline constexpr std::string_view unknown_form = "Lomakkeen muotoa ei tunneta.";
+inline constexpr std::string_view address_too_long = "Osoite on liian pitkä.";
+inline constexpr std::string_view too_many_rolls = "Liian monta heittoa minuutissa. Odota hetki ja yritä uudelleen.";
+inline constexpr std::string_view headers_too_large = "Pyynnön otsakkeet ovat liian suuret.";
+inline constexpr std::string_view server_error = "Palvelimessa tapahtui virhe.";
+
+}  // namespace hahmot::web::texts

@@ -1,0 +1,108 @@
+// Feeds arbitrary requests to the table's site in process, as the server
+// would hand them over: no crash, and every answer well formed (a status the
+// site gives, its content type, the headers every page carries, HTML that
+// parses, JSON that parses).
+//
+// Input: a byte choosing the Host and where the request says it comes from,
+// then method, path, content type and body separated by NUL bytes. In the
+// path, "{T}" and "{G}" stand for the players' and the game master's codes,
+// so that the fuzzer reaches the pages behind them.
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/web/site.hpp"
+#include "core/web/store.hpp"
+#include "fuzz/html_check.hpp"
+
+namespace {
+
+using hahmot::web::Request;
+using hahmot::web::Response;
+
+constexpr std::string_view host = "127.0.0.1:8420";
+
+std::string replaced(std::string text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string_view next_part(std::string_view& input)
+{
+    const std::size_t nul = input.find('\0');
+    const std::string_view part = input.substr(0, nul);
+    input = nul == std::string_view::npos ? std::string_view{} : input.substr(nul + 1);
+    return part;
+}
+
+// Stop the fuzzer at once on a broken invariant; trapping keeps the stack of the check.
+void check(bool holds)
+{
+    if (!holds) __builtin_trap();
+}
+
+bool has_line_end(std::string_view text) { return text.find_first_of("\r\n", 0) != std::string_view::npos; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // One table for the whole run; its clock stands still, so the roll limit
+    // keeps the store small however long the fuzzer runs.
+    static hahmot::web::Store store(":memory:", [n = 0]() mutable { return "code" + std::to_string(++n); });
+    static hahmot::web::Site site(store, {.hosts = {std::string(host)},
+                                          .base_address = "http://" + std::string(host),
+                                          .rolls_per_minute = 60,
+                                          .clock = [] { return std::int64_t{1'798'000'000}; },
+                                          .seeds = [] { return std::uint16_t{2026}; },
+                                          .log = nullptr});
+    if (size == 0) return 0;
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto choice = static_cast<unsigned char>(input.front());
+    input.remove_prefix(1);
+
+    Request request;
+    request.method = next_part(input);
+    request.path = replaced(replaced(std::string(next_part(input)), "{T}", store.codes().players), "{G}",
+                            store.codes().game_master);
+    const std::size_t question = request.path.find('?');
+    if (question != std::string::npos) {
+        request.query = request.path.substr(question + 1);
+        request.path.resize(question);
+    }
+    request.content_type = next_part(input);
+    request.body = input;
+    request.host = (choice & 1) != 0 ? "evil.example" : std::string(host);
+    if ((choice & 2) != 0) request.origin = (choice & 4) != 0 ? "http://evil.example" : "http://" + std::string(host);
+    if ((choice & 8) != 0) request.sec_fetch_site = (choice & 16) != 0 ? "cross-site" : "same-origin";
+
+    const Response response = site.handle(request);
+    for (const auto& [name, value] : response.headers) check(!has_line_end(name) && !has_line_end(value));
+    check(response.header("X-Content-Type-Options") == "nosniff");
+    check(response.header("Referrer-Policy") == "same-origin");
+    check(response.header("Content-Security-Policy").starts_with("default-src 'none'"));
+    switch (response.status) {
+    case 200: case 400: case 403: case 404: case 405: case 413: case 415: case 429: case 500: break;
+    case 303:
+        check(response.header("Location").starts_with("/"));
+        check(response.body.empty());
+        return 0;
+    default: check(false);
+    }
+    const std::string type = response.header("Content-Type");
+    if (type == "text/html; charset=utf-8") {
+        check(hahmot::fuzzing::well_formed_page(response.body));
+    } else if (type == "application/json") {
+        check(nlohmann::json::accept(response.body));
+    } else {
+        check(type == "text/plain; charset=utf-8" && response.status == 200);
+    }
+    if (response.status == 405) check(!response.header("Allow").empty());
+    return 0;
+}

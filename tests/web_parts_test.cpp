@@ -1,0 +1,278 @@
+// The parts of the table's server that a page leans on: the checks of what a
+// form holds, the store, the codes and the command line.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/web/digest.hpp"
+#include "core/web/form.hpp"
+#include "core/web/program.hpp"
+#include "core/web/random.hpp"
+#include "core/web/site.hpp"
+#include "core/web/store.hpp"
+#include "tests/support.hpp"
+
+namespace hahmot {
+namespace {
+
+using web::NameProblem;
+
+struct NameCase {
+    const char* test_name;
+    std::string typed;
+    NameProblem problem;
+    std::string stored;  // when there is no problem
+};
+
+const NameCase name_cases[] = {
+    {"Empty", "", NameProblem::none, ""},
+    {"OnlySpaces", "   ", NameProblem::none, ""},
+    {"Trimmed", "  Äijälä Öhkö ", NameProblem::none, "Äijälä Öhkö"},
+    {"SixtyCodePoints", std::string(60, 'a'), NameProblem::none, std::string(60, 'a')},
+    {"SixtyTwoByteLetters", [] { std::string s; for (int i = 0; i < 60; ++i) s += "ä"; return s; }(),
+     NameProblem::none, [] { std::string s; for (int i = 0; i < 60; ++i) s += "ä"; return s; }()},
+    {"SixtyOne", std::string(61, 'a'), NameProblem::too_long, ""},
+    {"SixtyWithSpacesAround", "  " + std::string(60, 'a') + "  ", NameProblem::none, std::string(60, 'a')},
+    {"FourByteLetter", "\xF0\x9F\x90\x89", NameProblem::none, "\xF0\x9F\x90\x89"},
+    {"Tab", "a\tb", NameProblem::not_text, ""},
+    {"Escape", "\x1b[31m", NameProblem::not_text, ""},
+    {"Del", "\x7f", NameProblem::not_text, ""},
+    {"NextLine", "\xC2\x85", NameProblem::not_text, ""},
+    {"RightToLeftMark", "\xE2\x80\x8F", NameProblem::not_text, ""},
+    {"ArabicLetterMark", "\xD8\x9C", NameProblem::not_text, ""},
+    {"PopDirectional", "\xE2\x81\xA9", NameProblem::not_text, ""},
+    {"LoneContinuation", "\x80", NameProblem::not_text, ""},
+    {"Truncated", "\xC3", NameProblem::not_text, ""},
+    {"OverlongSlash", "\xE0\x80\xAF", NameProblem::not_text, ""},
+    {"BeyondUnicode", "\xF4\x90\x80\x80", NameProblem::not_text, ""},
+    {"Latin1", "\xE4", NameProblem::not_text, ""},
+};
+
+class WebNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(WebNames, AreCheckedBeforeTheyAreStored)
+{
+    std::string name = GetParam().typed;
+    EXPECT_EQ(web::check_name(name), GetParam().problem);
+    if (GetParam().problem == NameProblem::none) {
+        EXPECT_EQ(name, GetParam().stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, WebNames, ::testing::ValuesIn(name_cases),
+                         [](const auto& info) { return std::string(info.param.test_name); });
+
+TEST(WebForm, DecodesAsABrowserEncodes)
+{
+    const auto form = web::parse_form("race=ag%2F2&name=%C3%84ij%C3%A4l%C3%A4+%C3%96&&player=&flag");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->get("race"), "ag/2");
+    EXPECT_EQ(form->get("name"), "Äijälä Ö");
+    EXPECT_EQ(form->get("player"), "");
+    EXPECT_EQ(form->get("flag"), "");
+    EXPECT_FALSE(form->get("other"));
+    EXPECT_FALSE(web::parse_form("a=%4"));
+    EXPECT_FALSE(web::parse_form("a=%"));
+    EXPECT_FALSE(web::parse_form("a=1&a=2"));
+    EXPECT_EQ(web::parse_form("a=%00")->get("a"), std::string(1, '\0'));
+}
+
+TEST(WebDigest, MatchesTheStandardsVectors)
+{
+    const auto hex = [](std::string_view bytes) {
+        const auto digest = web::sha256(bytes);
+        std::string text;
+        for (const std::uint8_t byte : digest) text += "0123456789abcdef"[byte >> 4], text += "0123456789abcdef"[byte & 15];
+        return text;
+    };
+    EXPECT_EQ(hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(hex(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_EQ(web::base64(""), "");
+    EXPECT_EQ(web::base64("f"), "Zg==");
+    EXPECT_EQ(web::base64("fo"), "Zm8=");
+    EXPECT_EQ(web::base64("foobar"), "Zm9vYmFy");
+}
+
+TEST(WebCodes, AreLongRandomAndDiffer)
+{
+    const std::string a = web::random_code();
+    const std::string b = web::random_code();
+    EXPECT_EQ(a.size(), 26u);  // 130 bits
+    EXPECT_EQ(a.find_first_not_of("abcdefghijklmnopqrstuvwxyz234567"), std::string::npos);
+    EXPECT_NE(a, b);
+}
+
+class WebStore : public ::testing::Test {
+protected:
+    std::string path() const { return dir.file("deep/er/table.db"); }
+    static std::string counter()
+    {
+        static int n = 0;
+        std::string code = "c";
+        code += std::to_string(++n);
+        return code;
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(WebStore, KeepsTheCodesAndRollsAcrossARestart)
+{
+    web::TableCodes codes;
+    {
+        web::Store store(path(), counter);
+        codes = store.codes();
+        EXPECT_NE(codes.players, codes.game_master);
+        EXPECT_EQ(store.add({"ag", 2, 65535, "Äijälä", "", "2026-12-22T19:43:27+02:00"}), 1);
+        EXPECT_EQ(store.add({"ho", 11, 0, "", "Liisa", "2026-12-22T19:44:00+02:00"}), 2);
+        EXPECT_TRUE(store.set_in_party(1, false));
+        EXPECT_FALSE(store.set_in_party(3, false));
+    }
+    web::Store store(path(), counter);
+    EXPECT_EQ(store.codes().players, codes.players);
+    EXPECT_EQ(store.codes().game_master, codes.game_master);
+    const auto rolls = store.rolls();
+    ASSERT_EQ(rolls.size(), 2u);
+    EXPECT_EQ(rolls[0].roll.name, "Äijälä");
+    EXPECT_EQ(rolls[0].roll.seed, 65535);
+    EXPECT_FALSE(rolls[0].in_party);
+    EXPECT_EQ(rolls[1].roll.player, "Liisa");
+    EXPECT_TRUE(rolls[1].in_party);
+    EXPECT_EQ(store.roll(2)->roll.race, 11);
+    EXPECT_FALSE(store.roll(3));
+}
+
+// A database is hahmot's by its application id and a schema it knows.
+void make_database(const std::string& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+std::string open_failure(const std::string& path)
+{
+    try {
+        web::Store store(path, [] { return std::string("c"); });
+    } catch (const web::StoreError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST_F(WebStore, RefusesADatabaseThatIsNotHahmots)
+{
+    make_database(dir.file("other.db"), "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('keep');");
+    EXPECT_EQ(open_failure(dir.file("other.db")), dir.file("other.db") + ": not a hahmot-web database");
+    make_database(dir.file("newer.db"), "PRAGMA application_id = 1751214189; PRAGMA user_version = 99;");
+    EXPECT_EQ(open_failure(dir.file("newer.db")), dir.file("newer.db") + ": made by a newer hahmot-web");
+    std::ofstream(dir.file("text.db")) << "no database at all\n";
+    EXPECT_EQ(open_failure(dir.file("text.db")), dir.file("text.db") + ": file is not a database");
+    EXPECT_NE(open_failure(dir.path()).find(dir.path() + ": "), std::string::npos);
+
+    // The refused database is left as it was: no journal mode, no tables of ours.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file("other.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT (SELECT journal_mode FROM pragma_journal_mode), count(*) FROM sqlite_schema", -1,
+                       &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "delete");
+    EXPECT_EQ(sqlite3_column_int(statement, 1), 1);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST_F(WebStore, MarksItsOwnDatabase)
+{
+    { web::Store store(path(), counter); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT (SELECT application_id FROM pragma_application_id), "
+                       "(SELECT user_version FROM pragma_user_version), (SELECT journal_mode FROM pragma_journal_mode)",
+                       -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), web::store_application_id);
+    EXPECT_EQ(sqlite3_column_int(statement, 1), web::store_schema_version);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)), "wal");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST(WebLog, LeavesOutTheCodesAndShowsNoControlBytes)
+{
+    EXPECT_EQ(web::loggable_path("/t/abc/c/1.json"), "/t/CODE/c/1.json");
+    EXPECT_EQ(web::loggable_path("/gm/abc/party"), "/gm/CODE/party");
+    EXPECT_EQ(web::loggable_path("/t"), "/t");
+    EXPECT_EQ(web::loggable_path("/sheet/ag/bez/1"), "/sheet/ag/bez/1");
+    EXPECT_EQ(web::loggable_path("/x\x1b[2J\n%41"), "/x%1B[2J%0A%2541");
+    EXPECT_EQ(web::loggable_path("/t/abc\r\nfake"), "/t/CODE");
+}
+
+struct OptionCase {
+    const char* test_name;
+    std::vector<const char*> args;
+    std::string address;  // "" for a usage error
+    int port;
+    unsigned rolls;
+};
+
+const OptionCase option_cases[] = {
+    {"Defaults", {}, "127.0.0.1", 8420, 60},
+    {"AllAddresses", {"--listen", "0.0.0.0:8000"}, "0.0.0.0", 8000, 60},
+    {"Localhost", {"--listen=localhost:0"}, "127.0.0.1", 0, 60},
+    {"Ipv6", {"--listen", "[::1]:9"}, "::1", 9, 60},
+    {"NoLimit", {"--rolls-per-minute", "0"}, "127.0.0.1", 8420, 0},
+    {"NoPort", {"--listen", "127.0.0.1"}, "", 0, 0},
+    {"PortTooLarge", {"--listen", "127.0.0.1:65536"}, "", 0, 0},
+    {"HostName", {"--listen", "example.org:80"}, "", 0, 0},
+    {"Ipv6WithoutBrackets", {"--listen", "::1:80"}, "", 0, 0},
+    {"NegativeRolls", {"--rolls-per-minute", "-1"}, "", 0, 0},
+    {"RollsNotANumber", {"--rolls-per-minute", "many"}, "", 0, 0},
+    {"EmptyDatabase", {"--db", ""}, "", 0, 0},
+    {"MissingValue", {"--db"}, "", 0, 0},
+    {"UnknownOption", {"--port", "1"}, "", 0, 0},
+    {"Argument", {"extra"}, "", 0, 0},
+};
+
+class WebOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(WebOptions, ParseOrAreAUsageError)
+{
+    std::vector<const char*> args{"hahmot-web"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    std::ostringstream err;
+    const auto options = web::parse_web_options(args, err);
+    if (GetParam().address.empty()) {
+        ASSERT_FALSE(options);
+        EXPECT_TRUE(err.str().starts_with("hahmot-web: ")) << err.str();
+        EXPECT_NE(err.str().find("Try 'hahmot-web --help'"), std::string::npos);
+        return;
+    }
+    ASSERT_TRUE(options) << err.str();
+    EXPECT_EQ(options->address, GetParam().address);
+    EXPECT_EQ(options->port, GetParam().port);
+    EXPECT_EQ(options->rolls_per_minute, GetParam().rolls);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, WebOptions, ::testing::ValuesIn(option_cases),
+                         [](const auto& info) { return std::string(info.param.test_name); });
+
+TEST(WebOptionsDatabase, DefaultsToTheUsersDataFolder)
+{
+    EXPECT_EQ(web::default_database("/data", "/home/u"), "/data/hahmot/table.db");
+    EXPECT_EQ(web::default_database("relative", "/home/u"), "/home/u/.local/share/hahmot/table.db");
+    EXPECT_EQ(web::default_database(nullptr, "/home/u"), "/home/u/.local/share/hahmot/table.db");
+    EXPECT_EQ(web::default_database(nullptr, nullptr), "");
+}
+
+}  // namespace
+}  // namespace hahmot

@@ -1,0 +1,222 @@
+// hahmot-web as a person runs it: what it prints, how it stops, what it does
+// with a port that is taken, and every acknowledged roll kept when it is
+// killed in the middle of a busy table.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/web/program.hpp"
+#include "tests/http_client.hpp"
+#include "tests/server_process.hpp"
+#include "tests/support.hpp"
+
+namespace hahmot {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::http_exchange;
+using testing::http_request;
+using testing::HttpAnswer;
+using testing::HttpConnection;
+using testing::ServerProcess;
+
+ServerProcess start_server(const std::string& db, const std::vector<std::string>& more = {})
+{
+    std::vector<std::string> argv{HAHMOT_WEB_PATH, "--listen", "127.0.0.1:0", "--db", db};
+    argv.insert(argv.end(), more.begin(), more.end());
+    return ServerProcess(argv);
+}
+
+std::string host_of(std::uint16_t port) { return "127.0.0.1:" + std::to_string(port); }
+
+// The path of an address printed by the server: http://HOST:PORT/PATH.
+std::string path_of(const std::string& address) { return address.substr(address.find('/', 7)); }
+
+TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
+{
+    testing::TempDir dir;
+    const std::string db = dir.file("new/folder/table.db");
+    std::string players;
+    std::string master;
+    {
+        ServerProcess server = start_server(db);
+        players = server.line(0);
+        master = server.line(1);
+        const std::uint16_t port = server.port();
+        EXPECT_TRUE(players.starts_with("http://" + host_of(port) + "/t/")) << players;
+        EXPECT_TRUE(master.starts_with("http://" + host_of(port) + "/gm/")) << master;
+        EXPECT_EQ(players.size(), master.size() - 1);
+        EXPECT_NE(players.substr(players.rfind('/')), master.substr(master.rfind('/')));
+        EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), host_of(port))).status, 200);
+        server.signal(SIGINT);
+        EXPECT_EQ(server.wait_for_exit(10s), 0) << server.err();
+    }
+    ServerProcess again = start_server(db);
+    EXPECT_EQ(path_of(again.line(0)), path_of(players));
+    EXPECT_EQ(path_of(again.line(1)), path_of(master));
+}
+
+// On every address the printed addresses name one that the phones can reach,
+// and the server still answers on loopback under its own names only.
+TEST(WebProgram, OnTheTablesNetworkNamesAnAddressThePhonesReach)
+{
+    ServerProcess server(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", "0.0.0.0:0", "--db", ":memory:"});
+    const std::string players = server.line(0);
+    const std::uint16_t port = server.port();
+    const std::vector<std::string> addresses = web::machine_addresses();
+    const std::string shown = addresses.empty() ? "127.0.0.1" : addresses.front();
+    EXPECT_TRUE(players.starts_with("http://" + shown + ":" + std::to_string(port) + "/t/")) << players;
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), host_of(port))).status, 200);
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), "localhost:" + std::to_string(port))).status, 200);
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), "rebound.example:" + std::to_string(port))).status,
+              403);
+}
+
+TEST(WebProgram, ASecondServerOnTheSamePortFails)
+{
+    testing::TempDir dir;
+    ServerProcess first = start_server(":memory:");
+    const std::uint16_t port = first.port();
+    ServerProcess second(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", host_of(port), "--db", ":memory:"});
+    EXPECT_EQ(second.wait_for_exit(10s), 1);
+    EXPECT_EQ(second.err(), "hahmot-web: address in use: " + host_of(port) + "\n");
+    EXPECT_EQ(second.out(), "");
+    // The first keeps every connection.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.line(0)), host_of(port))).status, 200);
+    }
+}
+
+TEST(WebProgram, ADatabaseThatIsNotHahmotsIsOneLineAndStatusOne)
+{
+    testing::TempDir dir;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file("notes.db").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE notes (text TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ServerProcess server = start_server(dir.file("notes.db"));
+    EXPECT_EQ(server.wait_for_exit(10s), 1);
+    EXPECT_EQ(server.err(), "hahmot-web: " + dir.file("notes.db") + ": not a hahmot-web database\n");
+}
+
+TEST(WebProgram, UsageErrorsAreStatusTwo)
+{
+    ServerProcess server(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", "nowhere"});
+    EXPECT_EQ(server.wait_for_exit(10s), 2);
+    EXPECT_TRUE(server.err().starts_with("hahmot-web: invalid address 'nowhere'")) << server.err();
+}
+
+TEST(WebProgram, StopsCleanlyAfterTheAnswersUnderWay)
+{
+    testing::TempDir dir;
+    ServerProcess server = start_server(dir.file("table.db"));
+    const std::uint16_t port = server.port();
+    const std::string players = path_of(server.line(0));
+    HttpConnection idle(port);
+    ASSERT_TRUE(idle.send(http_request("GET", players, host_of(port))));
+    ASSERT_EQ(idle.receive().status, 200);
+    // A roll half sent when the signal comes is still answered, and stored.
+    const std::string roll = http_request("POST", players + "/roll", host_of(port), {}, "race=ho/4&name=Viimeinen");
+    HttpConnection busy(port);
+    ASSERT_TRUE(busy.send(roll.substr(0, roll.size() - 9)));
+    std::this_thread::sleep_for(200ms);
+    server.signal(SIGTERM);
+    EXPECT_TRUE(idle.closed_within(5s));
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(busy.send(roll.substr(roll.size() - 9)));
+    const HttpAnswer answer = busy.receive();
+    EXPECT_EQ(answer.status, 303);
+    EXPECT_TRUE(answer.closed);
+    EXPECT_EQ(server.wait_for_exit(10s), 0) << server.err();
+    // New connections are no longer taken.
+    HttpConnection late(port);
+    EXPECT_FALSE(late.send("GET / HTTP/1.1\r\n\r\n") && late.receive(false, 1s).status != 0);
+
+    ServerProcess again = start_server(dir.file("table.db"));
+    const std::uint16_t new_port = again.port();
+    const HttpAnswer kept = http_exchange(new_port, http_request("GET", players + "/c/1.txt", host_of(new_port)));
+    EXPECT_EQ(kept.status, 200);
+    EXPECT_NE(kept.body.find("Qix"), std::string::npos);
+}
+
+// Several players roll at once; the server is killed with SIGKILL among the
+// rolls and restarted on the same file: every roll whose answer came is there,
+// unchanged, and the database is whole.
+TEST(WebDurability, EveryAnsweredRollSurvivesSigkill)
+{
+    testing::TempDir dir;
+    const std::string db = dir.file("table.db");
+    std::string players;
+    struct Answered {
+        std::string name;      // as the form sent it
+        std::string document;  // the roll's JSON as first served; empty when the kill came first
+    };
+    std::map<std::string, Answered> answered;  // by the roll's address
+    {
+        ServerProcess server = start_server(db, {"--rolls-per-minute", "0"});
+        const std::uint16_t port = server.port();
+        players = path_of(server.line(0));
+        std::mutex mutex;
+        std::atomic<bool> killed{false};
+        std::vector<std::thread> clients;
+        for (int c = 0; c < 8; ++c) {
+            clients.emplace_back([&, c] {
+                for (int i = 0; !killed; ++i) {
+                    std::string name = "c";
+                    name.append(std::to_string(c)).append("r").append(std::to_string(i));
+                    const std::string form = "race=ag/" + std::to_string(1 + (c + i) % 14) + "&name=" + name;
+                    const HttpAnswer roll = http_exchange(port, http_request("POST", players + "/roll", host_of(port), {}, form));
+                    if (roll.status != 303) break;
+                    const std::string location = roll.header("location");
+                    {
+                        std::lock_guard lock(mutex);
+                        answered[location].name = name;
+                    }
+                    const HttpAnswer json = http_exchange(port, http_request("GET", location + ".json", host_of(port)));
+                    if (json.status != 200) break;
+                    std::lock_guard lock(mutex);
+                    answered[location].document = json.body;
+                }
+            });
+        }
+        std::this_thread::sleep_for(1500ms);
+        server.signal(SIGKILL);
+        killed = true;
+        for (std::thread& client : clients) client.join();
+        EXPECT_EQ(server.wait_for_exit(10s), 128 + SIGKILL);
+    }
+    ASSERT_GT(answered.size(), 50u);
+
+    ServerProcess server = start_server(db);
+    const std::uint16_t port = server.port();
+    EXPECT_EQ(path_of(server.line(0)), players);
+    for (const auto& [location, roll] : answered) {
+        const HttpAnswer now = http_exchange(port, http_request("GET", location + ".json", host_of(port)));
+        EXPECT_EQ(now.status, 200) << location;
+        EXPECT_NE(now.body.find("\"name\":\"" + roll.name + "\""), std::string::npos) << location;
+        if (!roll.document.empty()) {
+            EXPECT_EQ(now.body, roll.document) << location;
+        }
+    }
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait_for_exit(10s), 0);
+
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(handle, "PRAGMA integrity_check", -1, &check, nullptr);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(handle);
+}
+
+}  // namespace
+}  // namespace hahmot

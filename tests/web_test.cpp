@@ -1,0 +1,409 @@
+// The table's server in process, spoken to over real HTTP: the whole flow of
+// a table, the sheets by seed against the programs themselves, and requests
+// that must be refused, with nothing stored and the server answering after.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/process.hpp"
+#include "tests/web_fixture.hpp"
+
+namespace hahmot {
+namespace {
+
+using nlohmann::json;
+using testing::http_exchange;
+using testing::HttpAnswer;
+using testing::HttpConnection;
+using testing::http_request;
+
+// The location of a roll's page from the answer to a roll.
+std::string rolled(const HttpAnswer& answer)
+{
+    EXPECT_EQ(answer.status, 303) << answer.body;
+    return answer.header("location");
+}
+
+std::string program_output(const char* program, const std::vector<std::string>& options)
+{
+    testing::Launch launch;
+    launch.argv.push_back(program);
+    launch.argv.insert(launch.argv.end(), options.begin(), options.end());
+    launch.env = {"LC_ALL=C.UTF-8"};
+    const testing::ProcessResult result = testing::run_process(launch);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    return result.out;
+}
+
+class WebFlow : public testing::WebServerTest {
+protected:
+    void SetUp() override { start(); }
+};
+
+TEST_F(WebFlow, PlayersRollAndTheGameMasterSeesEveryRoll)
+{
+    const HttpAnswer form = get(players());
+    ASSERT_EQ(form.status, 200);
+    EXPECT_EQ(form.header("content-type"), "text/html; charset=utf-8");
+    EXPECT_NE(form.body.find("<optgroup label=\"Hahmot A-G\">"), std::string::npos);
+    EXPECT_NE(form.body.find("<option value=\"ho/11\">Zoc</option>"), std::string::npos);
+
+    const std::string first = rolled(post(players() + "/roll", "race=ag%2Fbez&name=%C3%84ij%C3%A4l%C3%A4&player=Pekka"));
+    const std::string second = rolled(post(players() + "/roll", "race=ho/qix&name=&player=+Liisa+"));
+    EXPECT_EQ(first, players() + "/c/1");
+    EXPECT_EQ(second, players() + "/c/2");
+
+    // The list of rolls, newest first.
+    const std::string list = get(players()).body;
+    EXPECT_LT(list.find("nimetön (Liisa)"), list.find("Äijälä (Pekka)"));
+
+    const HttpAnswer page = get(first);
+    ASSERT_EQ(page.status, 200);
+    EXPECT_EQ(page.header("cache-control"), "no-store");
+    EXPECT_NE(page.body.find("<h1 class=\"race\">Bez</h1>"), std::string::npos);
+    EXPECT_NE(page.body.find("Siemen: 2026"), std::string::npos);
+    EXPECT_NE(page.body.find("href=\"" + first + ".json\""), std::string::npos);
+
+    const HttpAnswer document = get(first + ".json");
+    EXPECT_EQ(document.header("content-type"), "application/json");
+    const json parsed = json::parse(document.body);
+    EXPECT_EQ(parsed["program"], "hahmot-web");
+    EXPECT_EQ(parsed["format_version"], 1);
+    ASSERT_EQ(parsed["characters"].size(), 1u);
+    const json& character = parsed["characters"][0];
+    EXPECT_EQ(character["program"], "hahmot-ag");
+    EXPECT_EQ(character["race"], "Bez");
+    EXPECT_EQ(character["seed"], 2026);
+    EXPECT_EQ(character["name"], "Äijälä");
+    EXPECT_EQ(character["player"], "Pekka");
+    EXPECT_EQ(character["id"], 1);
+    EXPECT_EQ(character["rolled_at"], web::rfc3339(now));
+
+    const HttpAnswer text = get(first + ".txt");
+    EXPECT_EQ(text.header("content-type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(text.body, program_output(HAHMOT_AG_PATH, {"--race", "2", "--seed", "2026"}));
+    EXPECT_EQ(json::parse(get(second + ".json").body)["characters"][0]["player"], "Liisa");
+
+    // The game master's page lists both; taking one out keeps it in the log, marked.
+    const std::string master = get(game_master()).body;
+    EXPECT_NE(master.find("<td class=\"who\">Pekka</td><td class=\"who\">Äijälä</td><td>Bez</td>"), std::string::npos);
+    EXPECT_NE(master.find("<td class=\"who\">Liisa</td><td class=\"who\"></td><td>Qix</td>"), std::string::npos);
+    EXPECT_EQ(post(game_master() + "/c/1/out", "").header("location"), game_master());
+    const std::string marked = get(game_master()).body;
+    EXPECT_NE(marked.find("<tr class=\"out\"><td class=\"who\">Pekka</td>"), std::string::npos);
+    EXPECT_NE(marked.find("pois seurueesta"), std::string::npos);
+
+    const json party = json::parse(get(game_master() + "/party.json").body);
+    EXPECT_EQ(party["program"], "hahmot-web");
+    ASSERT_EQ(party["characters"].size(), 1u);
+    EXPECT_EQ(party["characters"][0]["program"], "hahmot-ho");
+    EXPECT_EQ(party["characters"][0]["name"], "");
+
+    EXPECT_EQ(post(game_master() + "/c/1/back", "").status, 303);
+    const std::string print = get(game_master() + "/party").body;
+    EXPECT_LT(print.find("<h1 class=\"race\">Bez</h1>"), print.find("<h1 class=\"race\">Qix</h1>"));
+    EXPECT_EQ(json::parse(get(game_master() + "/party.json").body)["characters"].size(), 2u);
+
+    // The players' address and its QR code are on the game master's page.
+    EXPECT_NE(master.find("http://" + host + players()), std::string::npos);
+    EXPECT_NE(master.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+}
+
+TEST_F(WebFlow, EveryAnswerCarriesTheSecurityHeaders)
+{
+    for (const std::string& target : {players(), game_master(), std::string("/sheet/ag/1/1"), std::string("/nowhere")}) {
+        const HttpAnswer answer = get(target);
+        const std::string policy = answer.header("content-security-policy");
+        EXPECT_TRUE(policy.starts_with("default-src 'none'; style-src 'sha256-")) << target << ": " << policy;
+        for (std::string_view part : {"img-src data:", "form-action 'self'", "frame-ancestors 'none'", "base-uri 'none'"}) {
+            EXPECT_NE(policy.find(part), std::string::npos) << target << ": " << part;
+        }
+        EXPECT_EQ(answer.header("referrer-policy"), "same-origin") << target;
+        EXPECT_EQ(answer.header("x-content-type-options"), "nosniff") << target;
+        EXPECT_EQ(answer.header("cache-control") == "no-store", !target.starts_with("/sheet/")) << target;
+    }
+}
+
+TEST_F(WebFlow, TextsFromTheFormAreShownEscaped)
+{
+    const std::string page =
+        rolled(post(players() + "/roll", "race=ag/1&name=%3Cscript%3Ealert(1)%3C/script%3E&player=%22%3E%3Cb%3E%27"));
+    for (const std::string& target : {page, players(), game_master()}) {
+        const std::string body = get(target).body;
+        EXPECT_EQ(body.find("<script"), std::string::npos) << target;
+        EXPECT_EQ(body.find("\"><b>"), std::string::npos) << target;
+    }
+    EXPECT_NE(get(players()).body.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+    EXPECT_EQ(json::parse(get(page + ".json").body)["characters"][0]["name"], "<script>alert(1)</script>");
+}
+
+TEST_F(WebFlow, HeadIsGetWithoutTheBody)
+{
+    HttpConnection connection(port);
+    connection.send(http_request("HEAD", players(), host));
+    const HttpAnswer head = connection.receive(true);
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.header("content-length"), std::to_string(get(players()).body.size()));
+    // The next answer on the same connection starts where HEAD's headers end.
+    connection.send(http_request("GET", "/sheet/ag/1/7.txt", host));
+    const HttpAnswer next = connection.receive();
+    EXPECT_EQ(next.status, 200);
+    EXPECT_TRUE(next.body.find("Adeveq") != std::string::npos);
+}
+
+TEST_F(WebFlow, TheLogNamesNoCode)
+{
+    get(players());
+    post(players() + "/roll", "race=ag/1");
+    get(game_master() + "/party.json");
+    get("/t/wrongcode");
+    server->stop();
+    thread.join();
+    const std::string lines = log.str();
+    EXPECT_EQ(lines.find(store->codes().players), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(store->codes().game_master), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("wrongcode"), std::string::npos) << lines;
+    const std::string time = web::rfc3339(now);
+    EXPECT_NE(lines.find(time + " GET /t/CODE 200 "), std::string::npos) << lines;
+    EXPECT_NE(lines.find(time + " POST /t/CODE/roll 303 "), std::string::npos) << lines;
+    EXPECT_NE(lines.find(time + " GET /gm/CODE/party.json 200 "), std::string::npos) << lines;
+    EXPECT_NE(lines.find(time + " GET /t/CODE 404 "), std::string::npos) << lines;
+}
+
+class WebRollLimit : public testing::WebServerTest {
+protected:
+    void SetUp() override
+    {
+        options.rolls_per_minute = 2;
+        start();
+    }
+};
+
+TEST_F(WebRollLimit, ATableRollsAtMostTheLimitEachMinute)
+{
+    EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
+    now += 20;
+    EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
+    const HttpAnswer refused = post(players() + "/roll", "race=ag/1");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.header("retry-after"), "40");
+    now += 40;
+    EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
+    EXPECT_EQ(store->rolls().size(), 3u);
+}
+
+// A sheet by its seed equals the program's own output for the same race and seed.
+struct SeedCase {
+    const char* test_name;
+    const char* program;
+    const char* path;  // the program's binary
+    const char* race;  // as the address names it
+    const char* number;
+    int seed;
+};
+
+const SeedCase seed_cases[] = {
+    {"AgFirstSeedZero", "ag", HAHMOT_AG_PATH, "1", "1", 0},
+    {"AgPrefix", "ag", HAHMOT_AG_PATH, "gor", "14", 65535},
+    {"AgNameAnyCase", "ag", HAHMOT_AG_PATH, "CARH", "3", 2026},
+    {"HoNumber", "ho", HAHMOT_HO_PATH, "4", "4", 31337},
+    {"HoName", "ho", HAHMOT_HO_PATH, "tyrq", "8", 12345},
+    {"HoLast", "ho", HAHMOT_HO_PATH, "zoc", "11", 1},
+};
+
+class WebSheetBySeed : public testing::WebServerTest, public ::testing::WithParamInterface<SeedCase> {
+protected:
+    void SetUp() override { start(); }
+};
+
+TEST_P(WebSheetBySeed, EqualsTheProgramsOwnSheet)
+{
+    const SeedCase& c = GetParam();
+    const std::string base = std::string("/sheet/") + c.program + "/" + c.race + "/" + std::to_string(c.seed);
+    const std::vector<std::string> options{"--race", c.number, "--seed", std::to_string(c.seed)};
+    EXPECT_EQ(get(base + ".txt").body, program_output(c.path, options));
+    std::vector<std::string> json_options = options;
+    json_options.insert(json_options.end(), {"--format", "json"});
+    EXPECT_EQ(get(base + ".json").body, program_output(c.path, json_options));
+    std::vector<std::string> html_options = options;
+    html_options.insert(html_options.end(), {"--format", "html"});
+    EXPECT_EQ(get(base).body, program_output(c.path, html_options));
+    EXPECT_TRUE(store->rolls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WebSheetBySeed, ::testing::ValuesIn(seed_cases),
+                         [](const auto& info) { return std::string(info.param.test_name); });
+
+// Requests that must be refused: the status each gets; nothing is stored,
+// and the server answers the next request.
+struct HostileCase {
+    const char* test_name;
+    std::string (*request)(const std::string& players, const std::string& game_master, const std::string& host);
+    int status;
+};
+
+std::string roll_with(const std::string& players, const std::string& host, std::string_view form,
+                      std::string_view headers = {})
+{
+    return http_request("POST", players + "/roll", host, headers, form);
+}
+
+const HostileCase hostile_cases[] = {
+    {"WrongPlayersCode", [](auto&, auto&, auto& h) { return http_request("GET", "/t/code9", h); }, 404},
+    {"WrongCodeRoll", [](auto&, auto&, auto& h) { return roll_with("/t/code9", h, "race=ag/1"); }, 404},
+    {"WrongCodeOtherMethod", [](auto&, auto&, auto& h) { return http_request("DELETE", "/t/code9", h); }, 404},
+    {"GameMastersCodeForPlayers", [](auto&, auto& g, auto& h) { return http_request("GET", "/t/" + g.substr(4), h); }, 404},
+    {"PlayersCodeForGameMaster", [](auto& p, auto&, auto& h) { return http_request("GET", "/gm/" + p.substr(3), h); }, 404},
+    {"UnknownPath", [](auto&, auto&, auto& h) { return http_request("GET", "/etc/passwd", h); }, 404},
+    {"Root", [](auto&, auto&, auto& h) { return http_request("GET", "/", h); }, 404},
+    {"DotDot", [](auto& p, auto& g, auto& h) { return http_request("GET", p + "/../" + g.substr(1), h); }, 404},
+    {"EncodedDotDot", [](auto& p, auto&, auto& h) { return http_request("GET", p + "/%2e%2e/c/1", h); }, 404},
+    {"EncodedNul", [](auto& p, auto&, auto& h) { return http_request("GET", p + "%00", h); }, 404},
+    {"EncodedSlash", [](auto& p, auto&, auto& h) { return http_request("GET", p + "%2Fc%2F1", h); }, 404},
+    {"UnknownRoll", [](auto& p, auto&, auto& h) { return http_request("GET", p + "/c/99", h); }, 404},
+    {"SeedTooLarge", [](auto&, auto&, auto& h) { return http_request("GET", "/sheet/ag/1/65536", h); }, 404},
+    {"RaceAmbiguous", [](auto&, auto&, auto& h) { return http_request("GET", "/sheet/ag/g/1", h); }, 404},
+    {"ProgramUnknown", [](auto&, auto&, auto& h) { return http_request("GET", "/sheet/xx/1/1.txt", h); }, 404},
+    {"Put", [](auto& p, auto&, auto& h) { return http_request("PUT", p, h); }, 405},
+    {"GetRoll", [](auto& p, auto&, auto& h) { return http_request("GET", p + "/roll", h); }, 405},
+    {"PostSheet", [](auto&, auto&, auto& h) { return roll_with("/sheet/ag/1", h, "1"); }, 405},
+    {"InvalidUtf8", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=%C3%28"); }, 400},
+    {"Overlong", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=%C0%AF"); }, 400},
+    {"Surrogate", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&player=%ED%A0%80"); }, 400},
+    {"ControlC0", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=a%0Ab"); }, 400},
+    {"Nul", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=a%00"); }, 400},
+    {"Delete", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=a%7F"); }, 400},
+    {"ControlC1", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=a%C2%85"); }, 400},
+    {"BidiOverride", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=a%E2%80%AEb"); }, 400},
+    {"BidiIsolate", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&player=%E2%81%A6x"); }, 400},
+    {"NameTooLong", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=" + std::string(61, 'a')); }, 400},
+    {"BadPercent", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=%G1"); }, 400},
+    {"FieldTwice", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&race=ho/1"); }, 400},
+    {"NoRace", [](auto& p, auto&, auto& h) { return roll_with(p, h, "name=a"); }, 400},
+    {"RaceOutOfRange", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/15"); }, 400},
+    {"RaceOfNoProgram", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=zz/1"); }, 400},
+    {"BodyOverLimit", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=" + std::string(9000, 'a')); }, 413},
+    {"ChunkedOverLimit",
+     [](auto& p, auto&, auto& h) {
+         const std::string chunk(4000, 'a');
+         return "POST " + p + "/roll HTTP/1.1\r\nHost: " + h +
+                "\r\nContent-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n"
+                "fa0\r\n" + chunk + "\r\nfa0\r\n" + chunk + "\r\nfa0\r\n" + chunk + "\r\n0\r\n\r\n";
+     },
+     413},
+    {"NotAForm", [](auto& p, auto&, auto& h) {
+         return "POST " + p + "/roll HTTP/1.1\r\nHost: " + h + "\r\nContent-Type: text/plain\r\nContent-Length: 9\r\n\r\nrace=ag/1";
+     }, 415},
+    {"CrossSiteOrigin", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1", "Origin: http://evil.example\r\n"); }, 403},
+    {"NullOrigin", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1", "Origin: null\r\n"); }, 403},
+    {"CrossSiteFetch", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1", "Sec-Fetch-Site: cross-site\r\n"); }, 403},
+    {"SameSiteFetch", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1", "Sec-Fetch-Site: same-site\r\n"); }, 403},
+    {"CrossSiteTakeOut", [](auto&, auto& g, auto& h) {
+         return http_request("POST", g + "/c/1/out", h, "Origin: http://evil.example\r\n", "");
+     }, 403},
+    {"ReboundHost", [](auto& p, auto&, auto&) { return http_request("GET", p, "evil.example"); }, 403},
+    {"HostWithoutPort", [](auto& p, auto&, auto&) { return http_request("GET", p, "127.0.0.1"); }, 403},
+    {"NoHost", [](auto& p, auto&, auto&) { return "GET " + p + " HTTP/1.1\r\n\r\n"; }, 403},
+    {"TwoHosts", [](auto& p, auto&, auto& h) { return "GET " + p + " HTTP/1.1\r\nHost: " + h + "\r\nHost: " + h + "\r\n\r\n"; }, 400},
+    {"LongRequestLine", [](auto& p, auto&, auto& h) { return http_request("GET", p + "?" + std::string(9000, 'a'), h); }, 414},
+    {"ManyHeaders", [](auto& p, auto&, auto& h) {
+         std::string headers;
+         for (int i = 0; i < 10000; ++i) headers += "X-" + std::to_string(i) + ": a\r\n";
+         return http_request("GET", p, h, headers);
+     }, 431},
+    {"OneLongHeader", [](auto& p, auto&, auto& h) { return http_request("GET", p, h, "X: " + std::string(9000, 'a') + "\r\n"); }, 431},
+    {"BareLineEnds", [](auto& p, auto&, auto& h) { return "GET " + p + " HTTP/1.1\nHost: " + h + "\n\n"; }, 400},
+    {"NotHttp", [](auto&, auto&, auto&) {
+         static constexpr char hello[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n";  // TLS, then line ends
+         return std::string(hello, sizeof hello - 1);
+     }, 400},
+    {"LengthAndChunked", [](auto& p, auto&, auto& h) {
+         return "POST " + p + "/roll HTTP/1.1\r\nHost: " + h +
+                "\r\nContent-Length: 9\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nrace=ag/1\r\n0\r\n\r\n";
+     }, 400},
+};
+
+class WebHostile : public testing::WebServerTest, public ::testing::WithParamInterface<HostileCase> {
+protected:
+    void SetUp() override { start(); }
+};
+
+TEST_P(WebHostile, IsRefusedAndStoresNothing)
+{
+    const HostileCase& c = GetParam();
+    const HttpAnswer answer = http_exchange(port, c.request(players(), game_master(), host));
+    EXPECT_EQ(answer.status, c.status) << answer.body;
+    EXPECT_EQ(answer.header("x-content-type-options"), "nosniff");
+    EXPECT_TRUE(store->rolls().empty());
+    EXPECT_EQ(get(players()).status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, WebHostile, ::testing::ValuesIn(hostile_cases),
+                         [](const auto& info) { return std::string(info.param.test_name); });
+
+TEST_F(WebFlow, AWrongMethodNamesTheRightOnes)
+{
+    EXPECT_EQ(http_exchange(port, http_request("PUT", players(), host)).header("allow"), "GET, HEAD");
+    EXPECT_EQ(http_exchange(port, http_request("GET", players() + "/roll", host)).header("allow"), "POST");
+}
+
+TEST_F(WebFlow, AFormThatCantBeStoredComesBackWithItsMessage)
+{
+    const HttpAnswer answer = post(players() + "/roll", "race=ho/2&name=" + std::string(61, 'x') + "&player=Pekka");
+    EXPECT_EQ(answer.status, 400);
+    EXPECT_NE(answer.body.find("enintään 60 merkkiä"), std::string::npos);
+    EXPECT_NE(answer.body.find("<option value=\"ho/2\" selected>"), std::string::npos);
+    EXPECT_NE(answer.body.find("value=\"Pekka\""), std::string::npos);
+    EXPECT_NE(post(players() + "/roll", "race=ag/1&name=%E2%80%AE").body.find("merkkejä, joita ei voi"),
+              std::string::npos);
+    EXPECT_NE(post(players() + "/roll", "race=ag/99").body.find("Valitse rotu"), std::string::npos);
+}
+
+TEST_F(WebFlow, ABrowsersOwnPostAndAScriptsMayRoll)
+{
+    const std::string own = "Origin: http://" + host + "\r\nSec-Fetch-Site: same-origin\r\n";
+    EXPECT_EQ(post(players() + "/roll", "race=ag/1", own).status, 303);
+    EXPECT_EQ(post(players() + "/roll", "race=ag/1", "Origin: http://LOCALHOST:" + std::to_string(port) + "\r\n").status,
+              303);
+    EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
+    EXPECT_EQ(post(players() + "/roll", "race=ag/1&name=" + std::string(60, 'a') + "&player=" + std::string(58, ' ') +
+                                            "%C3%A4%C3%A4" + std::string(58, ' '))
+                  .status,
+              303);
+    EXPECT_EQ(http_exchange(port, http_request("GET", players(), "localhost:" + std::to_string(port))).status, 200);
+    EXPECT_EQ(store->rolls().back().roll.player, "ää");
+}
+
+class WebSlowClient : public testing::WebServerTest {
+protected:
+    void SetUp() override
+    {
+        limits.request_deadline = std::chrono::milliseconds(1500);
+        start();
+    }
+};
+
+TEST_F(WebSlowClient, HeadersSentAByteAtATimeAreCutOffAtTheDeadline)
+{
+    HttpConnection slow(port);
+    const std::string request = http_request("GET", players(), host);
+    std::size_t sent = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (; sent < request.size() && slow.send(request.substr(sent, 1)); ++sent) {
+        if (slow.closed_within(std::chrono::milliseconds(250))) break;
+        // Meanwhile another client is served at once.
+        if (sent == 2) {
+            EXPECT_EQ(get(players()).status, 200);
+        }
+    }
+    EXPECT_LT(sent, request.size());
+    EXPECT_TRUE(slow.closed_within(std::chrono::seconds(5)));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, limits.request_deadline);
+    EXPECT_EQ(get(players()).status, 200);
+}
+
+}  // namespace
+}  // namespace hahmot
