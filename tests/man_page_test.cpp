@@ -29,13 +29,14 @@ struct Page {
     const char* program_path;
     const Volume* volume;
     const Volume* second_volume = nullptr;  // hahmot-web serves both
+    bool takes_conditions = false;           // the program has --where
 };
 
 void PrintTo(const Page& page, std::ostream* os) { *os << page.path; }
 
 const Page pages[] = {
-    {"HahmotAg", HAHMOT_SOURCE_DIR "/man/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program.volume},
-    {"HahmotHo", HAHMOT_SOURCE_DIR "/man/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program.volume},
+    {"HahmotAg", HAHMOT_SOURCE_DIR "/man/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program.volume, nullptr, true},
+    {"HahmotHo", HAHMOT_SOURCE_DIR "/man/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program.volume, nullptr, true},
     {"HahmotWeb", HAHMOT_SOURCE_DIR "/man/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::program.volume,
      &volume2::program.volume},
 };
@@ -110,19 +111,24 @@ TEST_P(ManPage, DescribesEveryOptionOfHelp)
     }
 }
 
-// The names of --where, each as a word of the formatted page.
-TEST_P(ManPage, ListsEveryNameOfACondition)
+// The names of --where, each as a word of the formatted page of a program that takes it.
+TEST(ManPages, ListEveryNameOfACondition)
 {
-    const std::string shown = man_shows(GetParam(), "C.UTF-8").out;
-    for (const ValueName& name : value_names()) {
-        bool found = false;
-        std::string word(1, ' ');
-        word += name.name.view();
-        for (std::size_t at = shown.find(word); at != std::string::npos && !found; at = shown.find(word, at + 1)) {
-            const std::size_t end = at + word.size();
-            found = end < shown.size() && std::string_view(" ,.;)\n").find(shown[end]) != std::string_view::npos;
+    for (const Page& page : pages) {
+        if (!page.takes_conditions) continue;
+        SCOPED_TRACE(page.name);
+        const std::string shown = man_shows(page, "C.UTF-8").out;
+        for (const ValueName& name : value_names()) {
+            bool found = false;
+            std::string word(1, ' ');
+            word += name.name.view();
+            for (std::size_t at = shown.find(word); at != std::string::npos && !found;
+                 at = shown.find(word, at + 1)) {
+                const std::size_t end = at + word.size();
+                found = end < shown.size() && std::string_view(" ,.;)\n").find(shown[end]) != std::string_view::npos;
+            }
+            EXPECT_TRUE(found) << name.name.view();
         }
-        EXPECT_TRUE(found) << name.name.view();
     }
 }
 

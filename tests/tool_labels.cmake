@@ -8,6 +8,7 @@ set(rules
   "^HtmlDocument\\.PassesTidy$"  tidy
   "/ManPage\\."                  man
   "/ManPage\\.Mandoc"            mandoc
+  "^ManPages\\."                 man
   "/Completion(Of)?\\."          bash
   "^CompletionOfWeb\\."          bash
   "/PrintedPage\\."              chromium
