@@ -83,6 +83,7 @@ col.points { width: 27mm; }
   .names, .band, .foot { flex-direction: column; align-items: stretch; gap: 3mm; }
   .band > :first-child { flex: none; }
   .writein, .writein + .writein { flex: none; }
+  .life col.label { width: 40mm; }
   .foot { margin-top: 6mm; }
 }
 )";
