@@ -6,7 +6,7 @@
 deps:
 	tools/install-deps test
 
-# The two programs alone, without the tests, in out/run.
+# The programs alone, without the tests, in out/run.
 build:
 	tools/install-deps run
 	cmake --preset run
