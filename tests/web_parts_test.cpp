@@ -241,6 +241,7 @@ const OptionCase option_cases[] = {
     {"MissingValue", {"--db"}, "", 0, 0},
     {"UnknownOption", {"--port", "1"}, "", 0, 0},
     {"Argument", {"extra"}, "", 0, 0},
+    {"ControlBytes", {"--listen", "a\x1b[2Jb:80"}, "", 0, 0},
 };
 
 class WebOptions : public ::testing::TestWithParam<OptionCase> {};
@@ -254,7 +255,10 @@ TEST_P(WebOptions, ParseOrAreAUsageError)
     if (GetParam().address.empty()) {
         ASSERT_FALSE(options);
         EXPECT_TRUE(err.str().starts_with("hahmot-web: ")) << err.str();
-        EXPECT_NE(err.str().find("Try 'hahmot-web --help'"), std::string::npos);
+        EXPECT_TRUE(err.str().ends_with("\nUsage: hahmot-web [OPTION]...; 'hahmot-web --help' lists the options\n"))
+            << err.str();
+        // An argument's bytes are shown, never sent to the terminal.
+        EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
         return;
     }
     ASSERT_TRUE(options) << err.str();

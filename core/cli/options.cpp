@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cli/printable.hpp"
+#include "core/sheet/printable.hpp"
 
 namespace hahmot {
 

@@ -7,7 +7,7 @@
 
 #include "core/cli/format.hpp"
 #include "core/cli/options.hpp"
-#include "core/cli/printable.hpp"
+#include "core/sheet/printable.hpp"
 #include "core/cli/stats_writer.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <thread>
 
+#include "core/sheet/printable.hpp"
 #include "core/web/http_server.hpp"
 #include "core/web/qr.hpp"
 #include "core/web/random.hpp"
@@ -71,9 +72,11 @@ bool parse_listen(std::string_view text, WebOptions& options)
     return true;
 }
 
+// As the other programs say it: the problem as one harmless line, then where to look.
 void usage_error(std::ostream& err, const std::string& problem)
 {
-    err << program_name << ": " << problem << "\nTry '" << program_name << " --help' for more information.\n";
+    err << program_name << ": " << printable(problem) << "\nUsage: " << program_name << " [OPTION]...; '"
+        << program_name << " --help' lists the options\n";
 }
 
 bool unspecified(const std::string& address) { return address == "0.0.0.0" || address == "::"; }
@@ -254,7 +257,7 @@ int run_web(std::span<const char* const> args, std::ostream& out, std::ostream& 
         server.run(site, true);
         return 0;
     } catch (const StoreError& error) {
-        err << program_name << ": " << error.what() << "\n";
+        err << program_name << ": " << printable(error.what()) << "\n";
         return 1;
     }
 }

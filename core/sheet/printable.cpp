@@ -1,4 +1,4 @@
-#include "core/cli/printable.hpp"
+#include "core/sheet/printable.hpp"
 
 namespace hahmot {
 
