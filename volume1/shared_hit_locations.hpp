@@ -5,7 +5,7 @@
 namespace hahmot::volume1 {
 
 /// Three tentacles, the chest, the belly, two legs and the head (body plan 3).
-inline constexpr HitLocationSpecs tentacle_locations{
+inline constexpr HitLocationRows tentacle_locations{
     {.roll = "1", .name = "Lonkero", .slot = 8},
     {.roll = "2", .name = "Lonkero", .slot = 8},
     {.roll = "3", .name = "Lonkero", .slot = 8},

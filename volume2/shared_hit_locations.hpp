@@ -5,7 +5,7 @@
 namespace hahmot::volume2 {
 
 /// Leiju, two wings, two Lpesäke, Tart. koura, an arm and the head (body plan 9).
-inline constexpr HitLocationSpecs leiju_wings_locations{
+inline constexpr HitLocationRows leiju_wings_locations{
     {.roll = "1", .name = "Leiju (*)", .slot = 4},
     {.roll = "2", .name = "Siipi", .slot = 4},
     {.roll = "3", .name = "Siipi", .slot = 4},
@@ -17,7 +17,7 @@ inline constexpr HitLocationSpecs leiju_wings_locations{
 };
 
 /// One arm and the head on die faces 2 to 4 (body plan 12).
-inline constexpr HitLocationSpecs arm_and_head_locations{
+inline constexpr HitLocationRows arm_and_head_locations{
     {.roll = "1", .name = "Käsi", .slot = 11},
     {.roll = "2-4", .name = "Pää", .slot = 9, .vital = true},
 };

@@ -9,12 +9,12 @@ namespace hahmot {
 constexpr HitLocationList hit_location_list(const RaceProfile& race)
 {
     HitLocationList list;
-    for (const HitLocationSpec& spec : race.hit_locations) {
-        list.items[list.count++] = {.roll = spec.roll.view(),
-                                    .name = spec.name.view(),
-                                    .vital = spec.vital,
-                                    .slot = spec.slot,
-                                    .parts = spec.parts};
+    for (const HitLocationRow& row : race.hit_locations) {
+        list.items[list.count++] = {.roll = row.roll.view(),
+                                    .name = row.name.view(),
+                                    .vital = row.vital,
+                                    .slot = row.slot,
+                                    .parts = row.parts};
     }
     return list;
 }

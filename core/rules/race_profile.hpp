@@ -43,7 +43,7 @@ using LineItems = std::array<LineItem, 3>;
 /// A hit location as the race's table names it: its face or faces of the
 /// location die, its name, and the slot of Character::location_points that
 /// holds its maximum.
-struct HitLocationSpec {
+struct HitLocationRow {
     FixedText<7> roll;       // "8", "3-5"
     FixedText<23> name;      // without the vital mark: "Pää", "Leiju (*)"
     std::int8_t slot = 0;
@@ -52,7 +52,7 @@ struct HitLocationSpec {
 };
 
 /// A race's hit locations, in the order of the location die's faces.
-using HitLocationSpecs = FixedList<HitLocationSpec, 9>;
+using HitLocationRows = FixedList<HitLocationRow, 9>;
 
 /// A test on a record field, or no test at all (the default).
 struct Condition {
@@ -159,7 +159,7 @@ struct RaceProfile {
     Linear weight;
     Linear drink;
     FixedText<7> location_die;  // "d8"
-    HitLocationSpecs hit_locations;
+    HitLocationRows hit_locations;
     FixedList<RaceLine, 2> race_lines{};
 };
 
@@ -169,7 +169,7 @@ constexpr bool has_move_second(const RaceProfile& race) { return race.move_secon
 /// Whether every hit location's maximum is in a slot the race's body plan writes.
 constexpr bool locations_use_written_slots(const RaceProfile& race)
 {
-    for (const HitLocationSpec& location : race.hit_locations) {
+    for (const HitLocationRow& location : race.hit_locations) {
         if (!writes_slot(race.body_plan, location.slot)) return false;
     }
     return true;
@@ -210,7 +210,7 @@ constexpr bool locations_cover_die(const RaceProfile& race)
     int unused = 0;
     if (die.size() < 2 || die[0] != 'd' || !race_checks::read_faces(die.substr(1), faces, unused)) return false;
     int next = 1;
-    for (const HitLocationSpec& location : race.hit_locations) {
+    for (const HitLocationRow& location : race.hit_locations) {
         int first = 0;
         int last = 0;
         if (!race_checks::read_faces(location.roll.view(), first, last) || first != next) return false;

@@ -8,7 +8,7 @@
 namespace hahmot {
 
 /// Four legs, two wings, an arm and the head (body plan 1).
-inline constexpr HitLocationSpecs legs_wings_arm_locations{
+inline constexpr HitLocationRows legs_wings_arm_locations{
     {.roll = "1", .name = "Jalka", .slot = 5},
     {.roll = "2", .name = "Jalka", .slot = 5},
     {.roll = "3", .name = "Jalka", .slot = 5},
@@ -21,7 +21,7 @@ inline constexpr HitLocationSpecs legs_wings_arm_locations{
 
 /// Six spider legs named in two groups of three, the belly, the chest, three
 /// arms and the head (body plan 5).
-inline constexpr HitLocationSpecs spider_locations{
+inline constexpr HitLocationRows spider_locations{
     {.roll = "1-3", .name = "Hämähäkjlt 1-3", .slot = 5, .parts = 3},
     {.roll = "4-6", .name = "Hämähäkjlt 4-6", .slot = 5, .parts = 3},
     {.roll = "7", .name = "Vatsa", .slot = 7, .vital = true},
@@ -31,7 +31,7 @@ inline constexpr HitLocationSpecs spider_locations{
 };
 
 /// A Lölly, two arms and the head (body plan 6).
-inline constexpr HitLocationSpecs lolly_two_arms_locations{
+inline constexpr HitLocationRows lolly_two_arms_locations{
     {.roll = "1", .name = "Lölly", .slot = 2},
     {.roll = "2", .name = "Käsi", .slot = 0},
     {.roll = "3", .name = "Käsi", .slot = 0},
@@ -39,7 +39,7 @@ inline constexpr HitLocationSpecs lolly_two_arms_locations{
 };
 
 /// Three legs, three arms, the belly and the head (body plan 7).
-inline constexpr HitLocationSpecs three_legs_three_arms_locations{
+inline constexpr HitLocationRows three_legs_three_arms_locations{
     {.roll = "1", .name = "Jalka", .slot = 5},
     {.roll = "2", .name = "Jalka", .slot = 5},
     {.roll = "3", .name = "Jalka", .slot = 5},
@@ -51,7 +51,7 @@ inline constexpr HitLocationSpecs three_legs_three_arms_locations{
 };
 
 /// Two arms, the chest, the belly and two heads (body plan 8).
-inline constexpr HitLocationSpecs two_heads_locations{
+inline constexpr HitLocationRows two_heads_locations{
     {.roll = "1", .name = "Käsi", .slot = 0},
     {.roll = "2", .name = "Käsi", .slot = 0},
     {.roll = "3", .name = "Rinta", .slot = 6, .vital = true},

@@ -35,7 +35,7 @@ struct TextLayout {
 constexpr bool fits_race(const TextLayout& layout, const RaceProfile& race)
 {
     const auto names_a_location = [&](std::string_view roll) {
-        for (const HitLocationSpec& location : race.hit_locations) {
+        for (const HitLocationRow& location : race.hit_locations) {
             if (location.roll.view() == roll) return true;
         }
         return false;
@@ -47,7 +47,7 @@ constexpr bool fits_race(const TextLayout& layout, const RaceProfile& race)
         if (!names_a_location(roll.view())) return false;
     }
     std::size_t rows = 0;
-    for (const HitLocationSpec& location : race.hit_locations) rows += location.parts > 1 ? 2 : 1;
+    for (const HitLocationRow& location : race.hit_locations) rows += location.parts > 1 ? 2 : 1;
     const std::string_view header = layout.header.view();
     return rows <= 9 && header.starts_with("\n\n\n") && header.substr(3).starts_with(race.name.view());
 }
