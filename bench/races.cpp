@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/cli/menu.hpp"
-#include "volume1/menu_table.hpp"
-#include "volume2/menu_table.hpp"
+#include "console/menu.hpp"
+#include "console/volume1_menu.hpp"
+#include "console/volume2_menu.hpp"
 
 namespace hahmot::bench {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cli/program.hpp"
+#include "console/program.hpp"
 #include "core/rules/race_profile.hpp"
 
 namespace hahmot::bench {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/benchmarks.hpp"
-#include "core/cli/program.hpp"
+#include "console/program.hpp"
 #include "bench/counting_stream.hpp"
 #include "bench/races.hpp"
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "bench/benchmarks.hpp"
-#include "core/cli/console.hpp"
-#include "core/cli/menu.hpp"
+#include "console/console.hpp"
+#include "console/menu.hpp"
 #include "core/stats/stats.hpp"
-#include "core/cli/stats_writer.hpp"
+#include "console/stats_writer.hpp"
 #include "bench/counting_stream.hpp"
 #include "bench/races.hpp"
 

@@ -13,7 +13,7 @@
 #include "bench/benchmarks.hpp"
 #include "bench/counting_stream.hpp"
 #include "bench/races.hpp"
-#include "core/cli/program.hpp"
+#include "console/program.hpp"
 #include "core/stats/stats.hpp"
 
 namespace hahmot::bench {

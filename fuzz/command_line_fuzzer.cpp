@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/cli/options.hpp"
+#include "console/options.hpp"
 #include "fuzz/fuzz_run.hpp"
 #include "fuzz/html_check.hpp"
 

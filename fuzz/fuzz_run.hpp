@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cli/program.hpp"
-#include "volume1/menu_table.hpp"
-#include "volume2/menu_table.hpp"
+#include "console/program.hpp"
+#include "console/volume1_menu.hpp"
+#include "console/volume2_menu.hpp"
 
 namespace hahmot::fuzzing {
 

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/cli/program.hpp"
+#include "console/program.hpp"
 #include "core/sheet/html_escape.hpp"
 #include "core/sheet/html_sheet.hpp"
 #include "tests/page_text.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
-#include "volume1/menu_table.hpp"
-#include "volume2/menu_table.hpp"
+#include "console/volume1_menu.hpp"
+#include "console/volume2_menu.hpp"
 
 namespace hahmot {
 namespace {

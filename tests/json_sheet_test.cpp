@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cli/program.hpp"
+#include "console/program.hpp"
 #include "core/sheet/json_sheet.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
-#include "volume1/menu_table.hpp"
-#include "volume2/menu_table.hpp"
+#include "console/volume1_menu.hpp"
+#include "console/volume2_menu.hpp"
 
 namespace hahmot {
 namespace {

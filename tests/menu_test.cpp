@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/cli/console.hpp"
-#include "core/cli/menu.hpp"
+#include "console/console.hpp"
+#include "console/menu.hpp"
 #include "tests/support.hpp"
-#include "volume1/menu_table.hpp"
+#include "console/volume1_menu.hpp"
 
 namespace hahmot {
 namespace {

@@ -15,12 +15,12 @@
 #include <system_error>
 #include <vector>
 
-#include "core/cli/program.hpp"
+#include "console/program.hpp"
 #include "core/sheet/text_stream.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
-#include "volume1/menu_table.hpp"
-#include "volume2/menu_table.hpp"
+#include "console/volume1_menu.hpp"
+#include "console/volume2_menu.hpp"
 
 namespace hahmot {
 namespace {

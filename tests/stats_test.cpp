@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/cli/program.hpp"
+#include "console/program.hpp"
 #include "core/query/query.hpp"
 #include "core/rules/hit_locations.hpp"
 #include "core/stats/stats.hpp"
@@ -29,8 +29,8 @@
 #include "tests/print_pdf.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
-#include "volume1/menu_table.hpp"
-#include "volume2/menu_table.hpp"
+#include "console/volume1_menu.hpp"
+#include "console/volume2_menu.hpp"
 
 namespace hahmot {
 namespace {

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/cli/program.hpp"
+#include "console/program.hpp"
 #include "core/sheet/text_stream.hpp"
 #include "tests/process.hpp"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/cli/program.hpp"
+#include "console/program.hpp"
 #include "core/rules/professions.hpp"
 #include "core/sheet/text_stream.hpp"
 #include "tests/support.hpp"
-#include "volume1/menu_table.hpp"
-#include "volume2/menu_table.hpp"
+#include "console/volume1_menu.hpp"
+#include "console/volume2_menu.hpp"
 
 namespace hahmot {
 namespace {

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "core/web/digest.hpp"
-#include "core/web/form.hpp"
-#include "core/web/program.hpp"
-#include "core/web/random.hpp"
-#include "core/web/site.hpp"
-#include "core/web/store.hpp"
+#include "web/digest.hpp"
+#include "web/form.hpp"
+#include "web/program.hpp"
+#include "web/random.hpp"
+#include "web/site.hpp"
+#include "web/store.hpp"
 #include "tests/support.hpp"
 
 namespace hahmot {

@@ -1,0 +1,301 @@
+#include "console/options.hpp"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include "core/sheet/printable.hpp"
+
+namespace hahmot {
+
+namespace {
+
+enum OptionId : int {
+    opt_seed = 1,
+    opt_race,
+    opt_count,
+    opt_where,
+    opt_format,
+    opt_encoding,
+    opt_stats,
+    opt_help,
+    opt_version
+};
+
+constexpr option long_options[] = {
+    {"seed", required_argument, nullptr, opt_seed},
+    {"race", required_argument, nullptr, opt_race},
+    {"count", required_argument, nullptr, opt_count},
+    {"where", required_argument, nullptr, opt_where},
+    {"format", required_argument, nullptr, opt_format},
+    {"encoding", required_argument, nullptr, opt_encoding},
+    {"stats", no_argument, nullptr, opt_stats},
+    {"help", no_argument, nullptr, opt_help},
+    {"version", no_argument, nullptr, opt_version},
+    {nullptr, 0, nullptr, 0},
+};
+
+std::optional<long> parse_whole_number(std::string_view text)
+{
+    long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+// A race by its number, its name or a unique prefix of its name, ignoring case.
+std::optional<std::size_t> race_option(const Volume& volume, std::string_view value, std::string& problem)
+{
+    const RaceLookup lookup = find_race(volume, value);
+    switch (lookup.kind) {
+    case RaceLookup::Kind::found: return lookup.number;
+    case RaceLookup::Kind::number_out_of_range:
+        problem = "invalid race '" + std::string(value) + "' (expected 1 to " + std::to_string(volume.size()) +
+                  " or a race's name)";
+        break;
+    case RaceLookup::Kind::unknown:
+        problem = "unknown race '" + std::string(value) + "' (races: " + race_names(volume) + ")";
+        break;
+    case RaceLookup::Kind::ambiguous: {
+        std::string candidates;
+        for (std::string_view name : lookup.candidates) candidates += (candidates.empty() ? "" : ", ") + std::string(name);
+        problem = "ambiguous race '" + std::string(value) + "' (could be " + candidates + ")";
+        break;
+    }
+    }
+    return std::nullopt;
+}
+
+// The usage of --help, its options over lines of 80 columns at most.
+std::string usage_lines(const Program& program)
+{
+    const std::string lead = "Usage: " + std::string(program.volume.program);
+    constexpr std::string_view groups[] = {
+        "[--seed N]", "[--race N|NAME]", "[--count N]", "[--where EXPR]", "[--format text|json|html]",
+        "[--encoding utf8|cp437]", "[--stats]", "[--help]", "[--version]",
+    };
+    std::string lines = lead;
+    std::size_t line_start = 0;
+    for (std::string_view group : groups) {
+        if (lines.size() - line_start + 1 + group.size() > 80) {
+            lines += '\n';
+            line_start = lines.size();
+            lines.append(lead.size(), ' ');
+        }
+        lines += ' ';
+        lines += group;
+    }
+    lines += '\n';
+    return lines;
+}
+
+// A long option that the start of one may be, as "--seed, --stats".
+std::string options_starting(std::string_view start)
+{
+    std::string names;
+    for (const option& o : long_options) {
+        if (o.name != nullptr && std::string_view(o.name).starts_with(start)) {
+            names += (names.empty() ? "--" : ", --") + std::string(o.name);
+        }
+    }
+    return names;
+}
+
+// Whether the menu has an entry that shows a thanks screen.
+bool has_thanks(const Menu& menu)
+{
+    return std::any_of(menu.entries.begin(), menu.entries.end(),
+                       [](const MenuEntry& entry) { return entry.action == MenuEntry::Action::thanks; });
+}
+
+// A paragraph as lines of 80 columns at most, broken at spaces.
+std::string wrapped(std::string_view text)
+{
+    std::string lines;
+    std::size_t line_start = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (lines.size() > line_start && printable_columns(lines.substr(line_start)) + 1 + printable_columns(word) > 80) {
+            lines += "\n";
+            line_start = lines.size();
+        } else if (lines.size() > line_start) {
+            lines += " ";
+        }
+        lines += word;
+        at = end + 1;
+    }
+    return lines + "\n";
+}
+
+// Checks what each option's value cannot show alone.
+std::optional<std::string> conflict(const Options& options)
+{
+    if (options.stats && (options.seed || options.count_given)) {
+        return std::string("--stats cannot be combined with ") + (options.seed ? "--seed" : "--count") +
+               ": it covers every seed";
+    }
+    if (options.stats) return std::nullopt;
+    if (options.format != Format::text && !options.race) {
+        return std::string("--format ") + (options.format == Format::json ? "json" : "html") +
+               " needs --race (the menu is text only)";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// One short line, as --help lists the options.
+std::string usage_line(const Program& program)
+{
+    const std::string name(program.volume.program);
+    return "Usage: " + name + " [OPTION]...; '" + name + " --help' lists the options\n";
+}
+
+void print_help(const Program& program, std::ostream& out)
+{
+    const std::size_t races = program.volume.size();
+    out << usage_lines(program)
+        << "Roll a new character and print its sheet; with no options, pick the race from\n"
+        << "a menu.\n"
+        << "\n"
+        << "  --seed N         seed the dice with N (0 to 65535) instead of the clock\n"
+        << "  --race N|NAME    generate race N (1 to " << races << "), or the race of that name (any\n"
+        << "                   case, or the start of one name), at once, without the menu\n"
+        << "  --count N        make N characters (1 to 65536) with the seeds S, S+1, ...\n"
+        << "  --where EXPR     only the characters for which EXPR holds: the first N from\n"
+        << "                   the seed S on (after 65535 comes 0), or with --stats their\n"
+        << "                   statistics; EXPR compares values with numbers and \"texts\"\n"
+        << "                   (< <= > >= == !=, and, or, not, parentheses); the names\n"
+        << "                   are the JSON record's keys and the one-word labels of\n"
+        << "                   --stats (VOIMA, KK, Loitsut, ...): 'VOIMA >= 30 and KK > 20'\n"
+        << "  --format FORMAT  text (the default), json or html (a printable page); json\n"
+        << "                   and html need --race (or --stats) and are always UTF-8\n"
+        << "  --encoding ENC   write text in utf8 or cp437 (default: from the locale)\n"
+        << "  --stats          exact statistics over all 65536 seeds of the --race race, or\n"
+        << "                   of every race; text, json or html; not with --seed or --count\n"
+        << "  --help           show this help and exit\n"
+        << "  --version        show the version and exit\n"
+        << "\n"
+        << wrapped(std::string("Exit status: 0 when sheets, statistics, ") +
+                   (has_thanks(program.menu) ? "the thanks screen, " : "") +
+                   "the goodbye line, the version or this help were printed; 1 when the input ended "
+                   "before a choice was made, the input could not be read or the output written, or "
+                   "no character fits --where; 2 for a bad command line.")
+        << "\n"
+        << "Environment: LC_ALL, LC_CTYPE and LANG pick the default encoding (utf8 when the\n"
+        << "locale's character set is UTF-8, otherwise cp437); TERM: the screen is cleared\n"
+        << "only on a terminal whose TERM is set and not \"dumb\".\n";
+}
+
+std::optional<Options> parse_options(const Program& program, std::span<const char* const> args, std::ostream& err)
+{
+    std::vector<std::string> storage(args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : storage) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(storage.size());
+
+    const auto fail = [&](const std::string& problem) -> std::optional<Options> {
+        err << program.volume.program << ": " << printable(problem) << "\n" << usage_line(program);
+        return std::nullopt;
+    };
+    // A bad condition: what is wrong, then the condition with a caret under the fault.
+    const auto fail_where = [&](std::string_view condition, const QueryError& error) -> std::optional<Options> {
+        err << program.volume.program << ": invalid condition: " << printable(error.message) << "\n"
+            << "  " << printable(condition) << "\n"
+            << std::string(2 + printable_columns(condition.substr(0, error.offset)), ' ') << "^\n";
+        return std::nullopt;
+    };
+
+    Options options;
+    optind = 0;  // full reinitialisation, so run can be called more than once
+    opterr = 0;
+    for (;;) {
+        const int id = getopt_long(argc, argv.data(), ":", long_options, nullptr);
+        if (id == -1) break;
+        const std::string value = optarg != nullptr ? optarg : "";
+        switch (id) {
+        case opt_seed: {
+            std::optional<long> seed = parse_whole_number(value);
+            if (!seed || *seed > 65535) return fail("invalid seed '" + value + "' (expected 0 to 65535)");
+            options.seed = static_cast<std::uint16_t>(*seed);
+            break;
+        }
+        case opt_race: {
+            std::string problem;
+            options.race = race_option(program.volume, value, problem);
+            if (!options.race) return fail(problem);
+            break;
+        }
+        case opt_count: {
+            std::optional<long> count = parse_whole_number(value);
+            if (!count || *count < 1 || *count > static_cast<long>(max_count)) {
+                return fail("invalid count '" + value + "' (expected 1 to 65536)");
+            }
+            options.count = static_cast<std::uint32_t>(*count);
+            options.count_given = true;
+            break;
+        }
+        case opt_where: {
+            ParsedQuery parsed = parse_query(value);
+            if (!parsed.condition) return fail_where(value, parsed.error);
+            options.where = std::move(parsed.condition);
+            options.where_text = value;
+            break;
+        }
+        case opt_format:
+            if (value == "text") {
+                options.format = Format::text;
+            } else if (value == "json") {
+                options.format = Format::json;
+            } else if (value == "html") {
+                options.format = Format::html;
+            } else {
+                return fail("invalid format '" + value + "' (expected text, json or html)");
+            }
+            break;
+        case opt_encoding:
+            if (value == "utf8") {
+                options.encoding = Encoding::utf8;
+            } else if (value == "cp437") {
+                options.encoding = Encoding::cp437;
+            } else {
+                return fail("invalid encoding '" + value + "' (expected utf8 or cp437)");
+            }
+            break;
+        case opt_stats: options.stats = true; break;
+        case opt_help: options.help = true; break;
+        case opt_version: options.version = true; break;
+        case ':': return fail("option '" + std::string(argv[optind - 1]) + "' requires an argument");
+        default:
+            // getopt_long sets optopt to a long option's id when it was given a value it does not take.
+            for (const option& o : long_options) {
+                if (o.name != nullptr && optopt == o.val) {
+                    return fail("option '--" + std::string(o.name) + "' doesn't allow an argument");
+                }
+            }
+            if (optopt != 0) return fail(std::string("invalid option -- '") + static_cast<char>(optopt) + "'");
+            const std::string_view given = argv[optind - 1];
+            if (given.starts_with("--")) {
+                const std::string_view start = given.substr(2, given.find('=') - 2);
+                const std::string candidates = options_starting(start);
+                if (candidates.find(',') != std::string::npos) {
+                    return fail("ambiguous option '--" + std::string(start) + "' (could be " + candidates + ")");
+                }
+            }
+            return fail("unrecognized option '" + std::string(given) + "'");
+        }
+    }
+    if (optind < argc) return fail("unexpected argument '" + std::string(argv[optind]) + "'");
+    if (options.help || options.version) return options;
+    if (std::optional<std::string> problem = conflict(options)) return fail(*problem);
+    return options;
+}
+
+}  // namespace hahmot
