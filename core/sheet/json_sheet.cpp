@@ -45,13 +45,13 @@ Json character_json(const RolledCharacter& r, const Volume& volume, const TextLa
     j["zox_figure"] = r.zox_figure;
     j["nox_figure"] = r.nox_figure;
     Json& notices = j["notices"] = Json::array();
-    for (std::size_t i = 0; i < r.notice_count; ++i) notices.push_back(r.notices[i].text);
+    for (std::size_t i = 0; i < r.notice_count; ++i) notices.push_back(r.notices[i].text.view());
     j["profession"] = r.profession;
     j["unemployed"] = r.unemployed;
     j["equipment"] = r.equipment;
     j["weapon_skill"] = r.weapon_skill;
     Json& race_lines = j["race_lines"] = Json::array();
-    for (std::size_t i = 0; i < r.race_line_count; ++i) race_lines.push_back(r.race_lines[i].text);
+    for (std::size_t i = 0; i < r.race_line_count; ++i) race_lines.push_back(r.race_lines[i].text.view());
     Json& locations = j["hit_locations"] = Json::array();
     for (const HitLocation& l : r.locations) {
         Json& location = locations.emplace_back(Json::object());
