@@ -27,6 +27,17 @@ std::size_t band_of(std::int16_t intellect)
     return band_by_intellect[std::min(static_cast<std::size_t>(intellect), last)];
 }
 
+// The damage band of every VOIMA total up to the last band's, by the total.
+constexpr auto damage_band_by_total = [] {
+    std::array<std::uint8_t, damage_bands.back().max + 1> table{};
+    for (std::size_t b = 0; b < damage_bands.size(); ++b) {
+        for (int total = damage_bands[b].min; total <= damage_bands[b].max; ++total) {
+            table[static_cast<std::size_t>(total)] = static_cast<std::uint8_t>(b);
+        }
+    }
+    return table;
+}();
+
 }  // namespace
 
 std::optional<std::int16_t> intellect_modifier(std::int16_t intellect)
@@ -43,10 +54,8 @@ std::string_view intellect_pct_text(std::int16_t intellect)
 
 std::string_view damage_bonus_text(std::int16_t voima_total)
 {
-    for (const DamageBand& band : damage_bands) {
-        if (band.min <= voima_total && voima_total <= band.max) return band.text;
-    }
-    return {};
+    if (voima_total < damage_bands.front().min || voima_total > damage_bands.back().max) return {};
+    return damage_bands[damage_band_by_total[static_cast<std::size_t>(voima_total)]].text;
 }
 
 }  // namespace hahmot
