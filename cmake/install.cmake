@@ -29,6 +29,16 @@ set(CPACK_HAHMOT_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_HAHMOT_MANDIR "${CMAKE_INSTALL_MANDIR}")
 set(CPACK_HAHMOT_DOCDIR "${CMAKE_INSTALL_DOCDIR}")
 
+# The package's version is the project's; Debian also reads one from the
+# changelog's top entry, so the two must agree.
+file(STRINGS packaging/changelog changelog_top LIMIT_COUNT 1)
+string(REGEX REPLACE "^hahmot \\(([^)]*)\\).*" "\\1" changelog_version "${changelog_top}")
+if(NOT changelog_version STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog's top entry is version ${changelog_version}, "
+                      "project() gives ${PROJECT_VERSION}: give the changelog an entry for it")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hahmot)
 set(CPACK_PACKAGE_VENDOR hahmot-työryhmä)
