@@ -14,8 +14,10 @@ set(HAHMOT_PACKAGE_MAINTAINER "hahmot-työryhmä <hahmot@example.org>" CACHE STR
 install(TARGETS hahmot-ag hahmot-ho RUNTIME DESTINATION "${HAHMOT_INSTALL_GAMESDIR}")
 install(TARGETS hahmot-web RUNTIME DESTINATION "${HAHMOT_INSTALL_GAMESDIR}")
 
-install(FILES man/hahmot-ag.6 man/hahmot-ho.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
-install(FILES man/hahmot-web.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+# The man pages as man/CMakeLists.txt made them.
+install(FILES "${PROJECT_BINARY_DIR}/man/hahmot-ag.6" "${PROJECT_BINARY_DIR}/man/hahmot-ho.6"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${PROJECT_BINARY_DIR}/man/hahmot-web.6" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 # hahmot-ho's file is a link to hahmot-ag's, and is installed as one.
 install(FILES completion/hahmot-ag completion/hahmot-ho
         DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")

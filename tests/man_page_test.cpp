@@ -35,9 +35,9 @@ struct Page {
 void PrintTo(const Page& page, std::ostream* os) { *os << page.path; }
 
 const Page pages[] = {
-    {"HahmotAg", HAHMOT_SOURCE_DIR "/man/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program.volume, nullptr, true},
-    {"HahmotHo", HAHMOT_SOURCE_DIR "/man/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program.volume, nullptr, true},
-    {"HahmotWeb", HAHMOT_SOURCE_DIR "/man/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::program.volume,
+    {"HahmotAg", HAHMOT_MAN_DIR "/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program.volume, nullptr, true},
+    {"HahmotHo", HAHMOT_MAN_DIR "/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program.volume, nullptr, true},
+    {"HahmotWeb", HAHMOT_MAN_DIR "/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::program.volume,
      &volume2::program.volume},
 };
 
@@ -63,9 +63,10 @@ std::vector<std::string> section_lines(const std::string& formatted, std::string
 
 class ManPage : public ::testing::TestWithParam<Page> {};
 
+// Style is mandoc's lowest level: it also finds long lines and unclosed quotes.
 TEST_P(ManPage, MandocFindsNothingToWarnAbout)
 {
-    const ProcessResult lint = run_tool({tool("mandoc"), "-Tlint", "-W", "warning", GetParam().path});
+    const ProcessResult lint = run_tool({tool("mandoc"), "-Tlint", "-W", "style", GetParam().path});
     EXPECT_EQ(lint.exit_code, 0);
     EXPECT_EQ(lint.out + lint.err, "");
 }
