@@ -133,16 +133,17 @@ TEST(ManPages, ListEveryNameOfACondition)
     }
 }
 
-TEST(Readme, ListsEveryNameOfACondition)
+// The README points to this page for the names.
+TEST(ConditionsPage, ListsEveryNameOfACondition)
 {
-    std::ifstream file(HAHMOT_SOURCE_DIR "/README.md");
-    const std::string readme{std::istreambuf_iterator<char>(file), {}};
-    ASSERT_FALSE(readme.empty());
+    std::ifstream file(HAHMOT_SOURCE_DIR "/docs/conditions.md");
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(page.empty());
     for (const ValueName& name : value_names()) {
         std::string quoted(1, '`');
         quoted += name.name.view();
         quoted += '`';
-        EXPECT_NE(readme.find(quoted), std::string::npos) << name.name.view();
+        EXPECT_NE(page.find(quoted), std::string::npos) << name.name.view();
     }
 }
 
