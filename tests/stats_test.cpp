@@ -784,7 +784,7 @@ TEST(StatsText, WithoutRaceTheRacesStandSideBySide)
 std::string html_of(const StatsReport& report)
 {
     std::ostringstream out;
-    write_stats_html(report, "hahmot-ag", "1.20", out);
+    write_stats_html(report, "hahmot-ag", version, out);
     return out.str();
 }
 
