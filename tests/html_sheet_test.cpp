@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/program.hpp"
+#include "core/rules/version.hpp"
 #include "core/sheet/html_escape.hpp"
 #include "core/sheet/html_sheet.hpp"
 #include "tests/page_text.hpp"
@@ -129,7 +130,7 @@ TEST(HtmlDocument, WritesEachPageAsItComes)
 {
     const RaceProfile& race = volume2::program.volume.race(5);
     std::ostringstream out;
-    HtmlSheetWriter writer(out, "hahmot-ho", "1.20");
+    HtmlSheetWriter writer(out, "hahmot-ho", version);
     writer.begin();
     EXPECT_EQ(out.str(), "");
     for (int seed : {10, 11}) {
@@ -153,7 +154,7 @@ TEST(HtmlDocument, TitleNamesTheRaceAndTheSeeds)
     EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 4087, 1).out), "Rogs · Siemen: 4087");
     EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 65535, 3).out), "Rogs · Siemenet: 65535–1");
     std::ostringstream out;
-    HtmlSheetWriter writer(out, "hahmot-ho", "1.20", "<Seurue>");
+    HtmlSheetWriter writer(out, "hahmot-ho", version, "<Seurue>");
     writer.write(sheet_for(volume2::rogs, 3).rolled);
     writer.end();
     EXPECT_EQ(title_of(out.str()), "&lt;Seurue&gt;");
@@ -215,19 +216,19 @@ TEST(HtmlDocument, EscapesEveryText)
 TEST(HtmlDocument, WritesTheNamesOnTheirLines)
 {
     std::ostringstream out;
-    HtmlSheetWriter writer(out, "hahmot-web", "1.20");
+    HtmlSheetWriter writer(out, "hahmot-web", version);
     writer.set_links({{"<Takaisin>", "/t/x?a=1&b=\"2\""}});
-    writer.write_form(sheet_for(volume2::rogs, 3).rolled, {"Äijälä <b>", "'Pekka'", "hahmot-ho", "1.20"});
+    writer.write_form(sheet_for(volume2::rogs, 3).rolled, {"Äijälä <b>", "'Pekka'", "hahmot-ho", version});
     const std::string long_name(25, 'x');
-    writer.write_form(sheet_for(volume1::bez, 4).rolled, {long_name, "", "hahmot-ag", "1.20"});
+    writer.write_form(sheet_for(volume1::bez, 4).rolled, {long_name, "", "hahmot-ag", version});
     writer.end();
     const std::string html = out.str();
     EXPECT_NE(html.find("Nimi:<span class=\"line\">Äijälä &lt;b&gt;</span>"), std::string::npos);
     EXPECT_NE(html.find("Pelaaja:<span class=\"line\">&#39;Pekka&#39;</span>"), std::string::npos);
     EXPECT_NE(html.find("Nimi:<span class=\"line long\">" + long_name + "</span>"), std::string::npos);
     EXPECT_NE(html.find("Pelaaja:<span class=\"line\"></span>"), std::string::npos);
-    EXPECT_NE(html.find("hahmot-ho 1.20 · Siemen: 3"), std::string::npos);
-    EXPECT_NE(html.find("hahmot-ag 1.20 · Siemen: 4"), std::string::npos);
+    EXPECT_NE(html.find("hahmot-ho " HAHMOT_VERSION " · Siemen: 3"), std::string::npos);
+    EXPECT_NE(html.find("hahmot-ag " HAHMOT_VERSION " · Siemen: 4"), std::string::npos);
     EXPECT_NE(html.find("<nav class=\"links\"><a href=\"/t/x?a=1&amp;b=&quot;2&quot;\">&lt;Takaisin&gt;</a></nav>"),
               std::string::npos);
     EXPECT_NE(html.find("@media print { .links { display: none; } }"), std::string::npos);
