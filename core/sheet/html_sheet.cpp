@@ -1,6 +1,7 @@
 #include "core/sheet/html_sheet.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -123,11 +124,14 @@ void write_head(HtmlPage& page, const RolledCharacter& r, const FormOwner& owner
     page.markup("</header>\n");
 }
 
-// A row of the attributes: the label, its value and what the sheet prints beside it.
-void stat_row(HtmlPage& page, std::string_view label, std::string_view value, std::string_view extra = {})
+// A row of the attributes: the label, its value, a second figure after a
+// slash where it has one, and what the sheet prints beside it.
+void stat_row(HtmlPage& page, std::string_view label, long value, std::string_view extra = {},
+              std::optional<long> second = {})
 {
-    page.markup("<tr>").element("th", label).element("td class=\"num\"", value);
-    page.markup("<td class=\"extra\" colspan=\"2\">").text(extra).markup("</td></tr>\n");
+    page.markup("<tr>").element("th", label).markup("<td class=\"num\">").number(value);
+    if (second) page.text(" / ").number(*second);
+    page.markup("</td><td class=\"extra\" colspan=\"2\">").text(extra).markup("</td></tr>\n");
 }
 
 // A value's label, as the table of values gives it.
@@ -141,11 +145,11 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
     page.markup("<table class=\"attributes\">\n");
     page.markup("<colgroup><col class=\"label\"><col class=\"value\"><col><col></colgroup>\n");
     page.markup("<tbody>\n");
-    stat_row(page, label("voima_total"), std::to_string(r.voima_total), r.damage_bonus);
+    stat_row(page, label("voima_total"), r.voima_total, r.damage_bonus);
     page.markup("<tr class=\"tracked\">").element("th class=\"sub\"", label("kk_total")).markup("<td class=\"num\">");
     tracked(page, c.kk_total);
     page.markup("</td><td colspan=\"2\"></td></tr>\n");
-    stat_row(page, label("intellect"), std::to_string(c.intellect), r.intellect_pct);
+    stat_row(page, label("intellect"), c.intellect, r.intellect_pct);
     page.markup("<tr>").element("th class=\"sub\"", label("carry_kg"));
     page.markup("<td class=\"num\">").number(c.carry_kg);
     page.markup("</td><td class=\"extra\" colspan=\"2\">").text(sheet_value("carry_kg").unit).markup("</td></tr>\n</tbody>\n");
@@ -158,7 +162,7 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
     for (std::size_t e = 0; e < elements.size(); ++e) {
         page.markup("<tr>").element("th", elements[e].first);
         for (long value : {elements[e].second, c.success[e], c.resist[e]}) {
-            page.element("td class=\"num\"", std::to_string(value));
+            page.element("td class=\"num\"", value);
         }
         page.markup("</tr>\n");
     }
@@ -169,9 +173,8 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
     for (std::size_t i = sheet_value_index("earth") + 1; i < sheet_values.size(); ++i) {
         const SheetValue& v = sheet_values[i];
         if (v.section != Section::rolled) break;
-        std::string figure = std::to_string(read_number(v.source, r));
-        if (i == move && r.has_move_second) figure.append(" / ").append(std::to_string(c.move_second));
-        stat_row(page, v.label, figure);
+        const bool second = i == move && r.has_move_second;
+        stat_row(page, v.label, read_number(v.source, r), {}, second ? std::optional<long>(c.move_second) : std::nullopt);
     }
     page.markup("</tbody>\n</table>\n");
 }
@@ -270,7 +273,7 @@ std::string sheets_title(const RaceProfile& race, std::uint16_t first_seed, std:
 // without a title of its own is named for.
 void HtmlSheetWriter::write_document_head()
 {
-    HtmlPage page(out_);
+    HtmlPage page(buffer_);
     // On a phone the form reflows to the screen's width.
     page.begin_document({.title = title_, .style = style, .viewport = true});
     if (!links_.empty()) {
@@ -294,7 +297,7 @@ void HtmlSheetWriter::write_form(const RolledCharacter& character, const FormOwn
         if (title_.empty()) title_ = sheets_title(*character.race, character.seed, 1);
         write_document_head();
     }
-    HtmlPage page(out_);
+    HtmlPage page(buffer_);
     page.markup("<section class=\"sheet\">\n");
     write_head(page, character, owner);
     page.markup("<div class=\"band\">\n");
@@ -315,7 +318,8 @@ void HtmlSheetWriter::end()
         if (title_.empty()) title_ = std::string(program_).append(" ").append(version_);
         write_document_head();
     }
-    HtmlPage(out_).end_document();
+    HtmlPage(buffer_).end_document();
+    buffer_.flush();
 }
 
 }  // namespace hahmot

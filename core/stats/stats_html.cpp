@@ -190,9 +190,9 @@ void comparison_section(HtmlPage& page, const StatsReport& report)
         for (std::size_t r = first; r < last; ++r) page.element("th class=\"n\"", report.races[r].race->name.view());
         page.markup("</tr></thead>");
         const auto rows = [&](std::string_view heading, const std::vector<ComparisonRow>& list) {
-            page.markup("<tbody class=\"heading\"><tr>")
-                .element("th colspan=\"" + std::to_string(last - first + 1) + "\"", heading)
-                .markup("</tr></tbody><tbody>");
+            page.markup("<tbody class=\"heading\"><tr><th colspan=\"" + std::to_string(last - first + 1) + "\">")
+                .text(heading)
+                .markup("</th></tr></tbody><tbody>");
             for (const ComparisonRow& row : list) {
                 page.markup("<tr>").element("th", row.label);
                 for (std::size_t r = first; r < last; ++r) {
@@ -216,7 +216,8 @@ void write_stats_html(const StatsReport& report, std::string_view program, std::
 {
     const std::string title =
         std::string(program) + " " + std::string(version) + ", siemenet 0.." + std::to_string(seed_count - 1);
-    HtmlPage page(out);
+    OutputBuffer buffer(out);
+    HtmlPage page(buffer);
     page.begin_document({.title = title, .style = style})
         .element("h1", title)
         .markup("\n");
@@ -224,6 +225,7 @@ void write_stats_html(const StatsReport& report, std::string_view program, std::
     if (report.races.size() > 1) comparison_section(page, report);
     for (const RaceStats& race : report.races) race_section(page, race, report.condition.has_value());
     page.end_document();
+    buffer.flush();
 }
 
 }  // namespace hahmot
