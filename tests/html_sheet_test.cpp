@@ -14,6 +14,7 @@
 #include "core/rules/version.hpp"
 #include "core/sheet/html_escape.hpp"
 #include "core/sheet/html_sheet.hpp"
+#include "core/sheet/output_buffer.hpp"
 #include "tests/page_text.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
@@ -124,24 +125,31 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
     }
 }
 
-// A page is written whole as soon as its character is, so --count 65536
-// holds one page at a time; the document's head waits for the first.
-TEST(HtmlDocument, WritesEachPageAsItComes)
+// Pages are handed to the stream in blocks as they come, so --count 65536
+// holds at most a block of them; the document's head waits for the first.
+TEST(HtmlDocument, HandsOnItsPagesInBlocksAsTheyCome)
 {
     const RaceProfile& race = volume2::program.volume.race(5);
     std::ostringstream out;
     HtmlSheetWriter writer(out, "hahmot-ho", version);
     writer.begin();
     EXPECT_EQ(out.str(), "");
-    for (int seed : {10, 11}) {
-        const std::size_t before = out.str().size();
+    std::vector<std::size_t> handed;  // the bytes in the stream after each page
+    for (int seed = 0; seed < 40; ++seed) {
         writer.write(sheet_for(race, seed).rolled);
-        const std::string page = out.str().substr(before);
-        EXPECT_EQ(pages_of(page).size(), 1u);
-        EXPECT_TRUE(page.ends_with("</section>\n"));
+        handed.push_back(out.str().size());
     }
     writer.end();
-    EXPECT_TRUE(out.str().ends_with("</section>\n</body>\n</html>\n"));
+    const std::string document = out.str();
+    EXPECT_TRUE(document.ends_with("</section>\n</body>\n</html>\n"));
+    ASSERT_EQ(pages_of(document).size(), handed.size());
+    std::size_t made = 0;  // the end of each page in the document
+    for (std::size_t i = 0; i < handed.size(); ++i) {
+        made = document.find("</section>\n", made) + std::string_view("</section>\n").size();
+        EXPECT_LE(handed[i], made);
+        EXPECT_LE(made - handed[i], OutputBuffer::default_block) << "page " << i;
+    }
+    EXPECT_GT(handed.back(), 0u);
 }
 
 // A browser's tab and a saved PDF are named for the race and the seeds.

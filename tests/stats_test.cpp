@@ -653,8 +653,9 @@ TEST(StatsWhere, TextAndHtmlShowTheConditionAndTheCount)
 // A condition's control bytes and bytes that are no UTF-8 stay out of every document.
 TEST(StatsWhere, TheConditionIsShownEscaped)
 {
-    const std::string condition = "profession != \"\xff\t\"";
-    const std::string shown = "profession != \"\\xff\\t\"";
+    // Two texts written out: a text compared with a value must be one it can hold.
+    const std::string condition = "\"\xff\t\" != \"seppä\"";
+    const std::string shown = "\"\\xff\\t\" != \"seppä\"";
     for (const char* format : {"text", "json", "html"}) {
         SCOPED_TRACE(format);
         const testing::RunResult run =
