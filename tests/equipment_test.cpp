@@ -110,7 +110,7 @@ TEST_P(EquipmentKey, DrawsAndPrintsItsKit)
             Script script{{experience_die, experience}};
             script.insert(script.end(), o.kit_draws.begin(), o.kit_draws.end());
             ScriptedDice dice(script);
-            EXPECT_EQ(equipment_texts[roll_equipment(c, dice)].view(), o.printed);
+            EXPECT_EQ(every_equipment_text[roll_equipment(c, dice)].view(), o.printed);
             EXPECT_EQ(c.experience_roll, experience);
             EXPECT_EQ(dice.remaining(), 0u);
         }

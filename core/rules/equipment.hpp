@@ -39,6 +39,12 @@ inline constexpr std::array<FixedText<23>, 5> boat_table{
     "aika hyvä vene, ", "vene, ", "aika huono vene, ", "huono vene, ", "surkea vene, ",
 };
 
+/// What a soldier's experience is written between: "3 2lk kokemusta ja Iso kilpi".
+inline constexpr std::string_view soldier_experience = " 2lk kokemusta ja ";
+
+/// What a fisher gets after the boat, if any.
+inline constexpr std::string_view fishing_rod = "Onki";
+
 /// What an equipment key gives: nothing, its own text, the experience and a
 /// weapon, a boat and a rod, or a bow.
 enum class Kit { none, text, soldier, fisher, hunter };
@@ -108,18 +114,12 @@ static_assert(is_well_formed(bow_table));
 static_assert(boats_are_well_formed(boat_table));
 static_assert(is_well_formed(equipment_table, profession_table));
 
-/// What the soldier's kit prints between the experience and the weapon.
-inline constexpr std::string_view experience_link = " 2lk kokemusta ja ";
-
-/// What the fisher's kit prints after the boat, or alone.
-inline constexpr std::string_view rod = "Onki";
-
 /// The MAA row's right-hand text: a key's own text, the soldier's
 /// experience and weapon, the fisher's boat and rod, or the hunter's bow.
 using EquipmentText = FixedText<std::max({decltype(Equipment::text)::capacity,
-                                          decimal_width(experience_die) + experience_link.size() +
+                                          decimal_width(experience_die) + soldier_experience.size() +
                                               decltype(weapon_table)::value_type::capacity,
-                                          decltype(boat_table)::value_type::capacity + rod.size(),
+                                          decltype(boat_table)::value_type::capacity + fishing_rod.size(),
                                           decltype(bow_table)::value_type::capacity})>;
 
 /// Where each kit's texts start among every equipment text: none first, then
@@ -149,7 +149,7 @@ inline constexpr EquipmentRows equipment_rows = [] {
 /// Every text the MAA row can show, each once, in the order of
 /// equipment_rows. A character's text is a view of its row, and statistics
 /// count by row.
-inline constexpr std::array<EquipmentText, equipment_rows.count> equipment_texts = [] {
+inline constexpr std::array<EquipmentText, equipment_rows.count> every_equipment_text = [] {
     std::array<EquipmentText, equipment_rows.count> texts{};
     for (std::size_t key = 0; key < equipment_table.size(); ++key) {
         if (equipment_table[key].kit == Kit::text) texts[equipment_rows.of_key[key]].append(equipment_table[key].text);
@@ -157,20 +157,20 @@ inline constexpr std::array<EquipmentText, equipment_rows.count> equipment_texts
     std::size_t row = equipment_rows.soldier;
     for (int experience = 1; experience <= experience_die; ++experience) {
         for (const FixedText<15>& weapon : weapon_table) {
-            texts[row++].append_number(experience).append(experience_link).append(weapon);
+            texts[row++].append_number(experience).append(soldier_experience).append(weapon);
         }
     }
-    for (const FixedText<23>& boat : boat_table) texts[row++].append(boat).append(rod);
-    texts[row++].append(rod);
+    for (const FixedText<23>& boat : boat_table) texts[row++].append(boat).append(fishing_rod);
+    texts[row++].append(fishing_rod);
     for (const FixedText<23>& bow : bow_table) texts[row++].append(bow);
     return texts;
 }();
 
-static_assert(texts_differ(equipment_texts));
+static_assert(texts_differ(every_equipment_text));
 
 /// Roll the experience die and the starting equipment of the character's
 /// equipment key, rolling a weapon, bow or boat where it has one; returns
-/// the row of equipment_texts of the equipment's text, 0 (empty) for a key
+/// the row of every_equipment_text of the equipment's text, 0 (empty) for a key
 /// with none.
 std::size_t roll_equipment(Character& c, Dice& dice);
 

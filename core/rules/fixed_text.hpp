@@ -42,6 +42,14 @@ public:
         for (std::size_t i = 0; i + 1 < N; ++i) chars_[i] = text[i];
     }
 
+    /// The same text in a larger capacity.
+    template <std::size_t Smaller>
+        requires(Smaller < Capacity)
+    constexpr FixedText(const FixedText<Smaller>& text) : size_(static_cast<std::uint8_t>(text.view().size()))
+    {
+        for (std::size_t i = 0; i < size_; ++i) chars_[i] = text.view()[i];
+    }
+
     /// Add a text at the end. A composed text's capacity is worked out from
     /// the capacities of its parts, so nothing is cut; what would not fit is
     /// left out rather than written past the end.

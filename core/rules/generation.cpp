@@ -97,8 +97,8 @@ Luck roll_phase(const RaceProfile& race, Character& c, Dice& dice)
 
 // The rows of the texts a character takes from tables, as the character holds them.
 using Row = std::uint8_t;
-static_assert(equipment_texts.size() <= std::numeric_limits<Row>::max() + 1);
-static_assert(weapon_skill_texts.size() <= std::numeric_limits<Row>::max() + 1);
+static_assert(every_equipment_text.size() <= std::numeric_limits<Row>::max() + 1);
+static_assert(every_weapon_skill_text.size() <= std::numeric_limits<Row>::max() + 1);
 
 // A race-only line's text, its fields' values in place.
 RaceLineText line_text(const LineItems& items, const Character& c)
@@ -167,7 +167,7 @@ void complete(const RaceProfile& race, Luck luck, RolledCharacter& r, Dice& dice
     c.eat_g_per_day = race.eat.of(c.size);
     c.food_total_g = c.food_days * c.eat_g_per_day;
     r.equipment_row = static_cast<Row>(roll_equipment(c, dice));
-    r.equipment = equipment_texts[r.equipment_row];
+    r.equipment = every_equipment_text[r.equipment_row];
 
     c.height_cm = race.height.of(c.size);
     c.weight_kg = race.weight.of(c.size);
@@ -182,7 +182,7 @@ void complete(const RaceProfile& race, Luck luck, RolledCharacter& r, Dice& dice
     }
     r.nox_figure = static_cast<std::int16_t>(c.nox + c.nox_bonus);
     r.weapon_skill_row = static_cast<Row>(roll_weapon_skill(dice));
-    r.weapon_skill = weapon_skill_texts[r.weapon_skill_row];
+    r.weapon_skill = every_weapon_skill_text[r.weapon_skill_row];
 
     for (std::size_t i = 0; i < r.locations.count; ++i) {
         HitLocation& location = r.locations.items[i];

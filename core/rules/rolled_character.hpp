@@ -84,9 +84,9 @@ struct RolledCharacter {
     std::string_view profession;  // the trade's name
     bool unemployed = false;      // printed as " (työtön)" after the name
     std::string_view equipment;   // the MAA row's right-hand text; may be empty
-    std::uint8_t equipment_row = 0;     // the row of equipment_texts that it is, by which statistics count
+    std::uint8_t equipment_row = 0;     // the row of every_equipment_text that it is, by which statistics count
     std::string_view weapon_skill;      // the sheet's last text
-    std::uint8_t weapon_skill_row = 0;  // the row of weapon_skill_texts that it is
+    std::uint8_t weapon_skill_row = 0;  // the row of every_weapon_skill_text that it is
 
     /// The race-only lines this character's sheet shows, in the race's order.
     std::array<ShownRaceLine, 2> race_lines;
