@@ -74,12 +74,12 @@ void race_options(HtmlPage& page, std::string_view chosen)
 {
     page.markup("<select id=\"race\" name=\"race\" required>\n<option value=\"\">").text(texts::choose_race);
     page.markup("</option>\n");
-    for (const WebProgram& program : web_programs()) {
-        page.markup("<optgroup label=\"").text(program.group).markup("\">\n");
-        for (std::size_t n = 1; n <= program.volume->size(); ++n) {
-            const std::string value = std::string(program.code) + "/" + std::to_string(n);
+    for (const WebVolume& volume : web_volumes()) {
+        page.markup("<optgroup label=\"").text(volume.group).markup("\">\n");
+        for (std::size_t n = 1; n <= volume.races->size(); ++n) {
+            const std::string value = std::string(volume.code) + "/" + std::to_string(n);
             page.markup("<option value=\"").text(value).markup(value == chosen ? "\" selected>" : "\">");
-            page.text(program.volume->race(n).name.view()).markup("</option>\n");
+            page.text(volume.races->race(n).name.view()).markup("</option>\n");
         }
         page.markup("</optgroup>\n");
     }
@@ -97,7 +97,7 @@ void text_input(HtmlPage& page, std::string_view id, std::string_view label, std
 
 std::string_view race_name(const StoredRoll& roll)
 {
-    const std::optional<WebRace> race = find_web_race(roll.roll.program, std::to_string(roll.roll.race));
+    const std::optional<WebRace> race = find_web_race(roll.roll.volume, std::to_string(roll.roll.race));
     return race ? race->profile().name.view() : std::string_view{};
 }
 

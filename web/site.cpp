@@ -108,7 +108,7 @@ Response roll(Context& c)
     };
     const std::optional<WebRace> race = find_web_race(back.race);
     if (!race) return again(texts::bad_race);
-    NewRoll roll{std::string(race->program->code), static_cast<int>(race->number), 0, back.name, back.player, {}};
+    NewRoll roll{std::string(race->volume->code), static_cast<int>(race->number), 0, back.name, back.player, {}};
     for (std::string* text : {&roll.name, &roll.player}) {
         const NameProblem problem = check_name(*text);
         if (problem == NameProblem::not_text) return again(texts::bad_text);
@@ -223,9 +223,9 @@ constexpr std::array routes{
     Route{"GET", "/gm/{gm}/party.json", party_json},
     Route{"POST", "/gm/{gm}/c/{id}/out", take_out},
     Route{"POST", "/gm/{gm}/c/{id}/back", put_back},
-    Route{"GET", "/sheet/{program}/{race}/{seed}", sheet_page},
-    Route{"GET", "/sheet/{program}/{race}/{seed}.json", sheet_json},
-    Route{"GET", "/sheet/{program}/{race}/{seed}.txt", sheet_text},
+    Route{"GET", "/sheet/{volume}/{race}/{seed}", sheet_page},
+    Route{"GET", "/sheet/{volume}/{race}/{seed}.json", sheet_json},
+    Route{"GET", "/sheet/{volume}/{race}/{seed}.txt", sheet_text},
 };
 
 // Compares in time that depends only on the lengths, so that the time of a
