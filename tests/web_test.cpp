@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/process.hpp"
+#include "web/local_time.hpp"
 #include "tests/web_fixture.hpp"
 
 namespace hahmot {
@@ -124,6 +125,30 @@ TEST_F(WebFlow, EveryAnswerCarriesTheSecurityHeaders)
         EXPECT_EQ(answer.header("referrer-policy"), "same-origin") << target;
         EXPECT_EQ(answer.header("x-content-type-options"), "nosniff") << target;
         EXPECT_EQ(answer.header("cache-control") == "no-store", !target.starts_with("/sheet/")) << target;
+    }
+}
+
+// The policy names the hash of the page's own style, as a browser works it
+// out, and no other.
+TEST_F(WebFlow, EachPageAllowsOnlyItsOwnStyle)
+{
+    ASSERT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
+    for (const std::string& target : {players(), game_master(), game_master() + "/party", players() + "/c/1",
+                                      std::string("/sheet/ho/3/7"), std::string("/nowhere")}) {
+        const HttpAnswer answer = get(target);
+        const std::size_t open = answer.body.find("<style>") + 7;
+        const std::size_t close = answer.body.find("</style>", open);
+        ASSERT_NE(close, std::string::npos) << target;
+        testing::Launch launch;
+        launch.argv = {"/usr/bin/python3", "-c",
+                       "import base64, hashlib, sys; "
+                       "print(base64.b64encode(hashlib.sha256(sys.stdin.buffer.read()).digest()).decode(), end='')"};
+        launch.input = answer.body.substr(open, close - open);
+        const testing::ProcessResult hash = testing::run_process(launch);
+        ASSERT_EQ(hash.exit_code, 0) << hash.err;
+        EXPECT_TRUE(answer.header("content-security-policy")
+                        .starts_with("default-src 'none'; style-src 'sha256-" + hash.out + "'; img-src"))
+            << target << ": " << answer.header("content-security-policy");
     }
 }
 
