@@ -1,20 +1,19 @@
 #include "console/options.hpp"
 
-#include <getopt.h>
-
 #include <algorithm>
-#include <charconv>
 #include <string_view>
-#include <vector>
 
-#include "core/sheet/printable.hpp"
+#include "core/text/command_line.hpp"
+#include "core/text/printable.hpp"
+#include "core/text/whole_number.hpp"
 
 namespace hahmot {
 
 namespace {
 
-enum OptionId : int {
-    opt_seed = 1,
+// The options, in the order of their ids.
+enum OptionId : std::size_t {
+    opt_seed,
     opt_race,
     opt_count,
     opt_where,
@@ -25,27 +24,10 @@ enum OptionId : int {
     opt_version
 };
 
-constexpr option long_options[] = {
-    {"seed", required_argument, nullptr, opt_seed},
-    {"race", required_argument, nullptr, opt_race},
-    {"count", required_argument, nullptr, opt_count},
-    {"where", required_argument, nullptr, opt_where},
-    {"format", required_argument, nullptr, opt_format},
-    {"encoding", required_argument, nullptr, opt_encoding},
-    {"stats", no_argument, nullptr, opt_stats},
-    {"help", no_argument, nullptr, opt_help},
-    {"version", no_argument, nullptr, opt_version},
-    {nullptr, 0, nullptr, 0},
+constexpr CommandLineOption options_taken[] = {
+    {"seed", true},   {"race", true},  {"count", true},         {"where", true},   {"format", true},
+    {"encoding", true}, {"stats", false}, {"help", false, 'h'}, {"version", false},
 };
-
-std::optional<long> parse_whole_number(std::string_view text)
-{
-    long value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
-}
 
 // A race by its number, its name or a unique prefix of its name, ignoring case.
 std::optional<std::size_t> race_option(const Volume& volume, std::string_view value, std::string& problem)
@@ -93,18 +75,6 @@ std::string usage_lines(const Program& program)
     return lines;
 }
 
-// A long option that the start of one may be, as "--seed, --stats".
-std::string options_starting(std::string_view start)
-{
-    std::string names;
-    for (const option& o : long_options) {
-        if (o.name != nullptr && std::string_view(o.name).starts_with(start)) {
-            names += (names.empty() ? "--" : ", --") + std::string(o.name);
-        }
-    }
-    return names;
-}
-
 // Whether the menu has an entry that shows a thanks screen.
 bool has_thanks(const Menu& menu)
 {
@@ -150,12 +120,7 @@ std::optional<std::string> conflict(const Options& options)
 
 }  // namespace
 
-// One short line, as --help lists the options.
-std::string usage_line(const Program& program)
-{
-    const std::string name(program.volume.program);
-    return "Usage: " + name + " [OPTION]...; '" + name + " --help' lists the options\n";
-}
+std::string usage_line(const Program& program) { return usage_line(program.volume.program); }
 
 void print_help(const Program& program, std::ostream& out)
 {
@@ -195,35 +160,24 @@ void print_help(const Program& program, std::ostream& out)
 
 std::optional<Options> parse_options(const Program& program, std::span<const char* const> args, std::ostream& err)
 {
-    std::vector<std::string> storage(args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : storage) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int argc = static_cast<int>(storage.size());
-
-    const auto fail = [&](const std::string& problem) -> std::optional<Options> {
-        err << program.volume.program << ": " << printable(problem) << "\n" << usage_line(program);
-        return std::nullopt;
+    const auto fail = [&](const std::string& problem) {
+        err << usage_error(program.volume.program, problem);
+        return false;
     };
     // A bad condition: what is wrong, then the condition with a caret under the fault.
-    const auto fail_where = [&](std::string_view condition, const QueryError& error) -> std::optional<Options> {
+    const auto fail_where = [&](std::string_view condition, const QueryError& error) {
         err << program.volume.program << ": invalid condition: " << printable(error.message) << "\n"
             << "  " << printable(condition) << "\n"
             << std::string(2 + printable_columns(condition.substr(0, error.offset)), ' ') << "^\n";
-        return std::nullopt;
+        return false;
     };
 
     Options options;
-    optind = 0;  // full reinitialisation, so run can be called more than once
-    opterr = 0;
-    for (;;) {
-        const int id = getopt_long(argc, argv.data(), ":", long_options, nullptr);
-        if (id == -1) break;
-        const std::string value = optarg != nullptr ? optarg : "";
+    const auto take = [&](std::size_t id, const std::string& value) {
         switch (id) {
         case opt_seed: {
-            std::optional<long> seed = parse_whole_number(value);
-            if (!seed || *seed > 65535) return fail("invalid seed '" + value + "' (expected 0 to 65535)");
+            const std::optional<unsigned long> seed = whole_number(value, 65535);
+            if (!seed) return fail("invalid seed '" + value + "' (expected 0 to 65535)");
             options.seed = static_cast<std::uint16_t>(*seed);
             break;
         }
@@ -234,10 +188,8 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
             break;
         }
         case opt_count: {
-            std::optional<long> count = parse_whole_number(value);
-            if (!count || *count < 1 || *count > static_cast<long>(max_count)) {
-                return fail("invalid count '" + value + "' (expected 1 to 65536)");
-            }
+            const std::optional<unsigned long> count = whole_number(value, max_count);
+            if (!count || *count < 1) return fail("invalid count '" + value + "' (expected 1 to 65536)");
             options.count = static_cast<std::uint32_t>(*count);
             options.count_given = true;
             break;
@@ -272,29 +224,18 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
         case opt_stats: options.stats = true; break;
         case opt_help: options.help = true; break;
         case opt_version: options.version = true; break;
-        case ':': return fail("option '" + std::string(argv[optind - 1]) + "' requires an argument");
-        default:
-            // getopt_long sets optopt to a long option's id when it was given a value it does not take.
-            for (const option& o : long_options) {
-                if (o.name != nullptr && optopt == o.val) {
-                    return fail("option '--" + std::string(o.name) + "' doesn't allow an argument");
-                }
-            }
-            if (optopt != 0) return fail(std::string("invalid option -- '") + static_cast<char>(optopt) + "'");
-            const std::string_view given = argv[optind - 1];
-            if (given.starts_with("--")) {
-                const std::string_view start = given.substr(2, given.find('=') - 2);
-                const std::string candidates = options_starting(start);
-                if (candidates.find(',') != std::string::npos) {
-                    return fail("ambiguous option '--" + std::string(start) + "' (could be " + candidates + ")");
-                }
-            }
-            return fail("unrecognized option '" + std::string(given) + "'");
         }
+        return true;
+    };
+    if (const std::optional<std::string> problem = read_command_line(args, options_taken, take)) {
+        if (!problem->empty()) fail(*problem);
+        return std::nullopt;
     }
-    if (optind < argc) return fail("unexpected argument '" + std::string(argv[optind]) + "'");
     if (options.help || options.version) return options;
-    if (std::optional<std::string> problem = conflict(options)) return fail(*problem);
+    if (std::optional<std::string> problem = conflict(options)) {
+        fail(*problem);
+        return std::nullopt;
+    }
     return options;
 }
 

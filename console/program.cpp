@@ -7,7 +7,7 @@
 
 #include "console/format.hpp"
 #include "console/options.hpp"
-#include "core/sheet/printable.hpp"
+#include "core/text/printable.hpp"
 #include "console/stats_writer.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
