@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/text/ascii.hpp"
 #include "core/text/command_line.hpp"
 #include "core/text/printable.hpp"
 #include "core/text/whole_number.hpp"
@@ -29,9 +30,22 @@ constexpr CommandLineOption options_taken[] = {
     {"encoding", true}, {"stats", false}, {"help", false, 'h'}, {"version", false},
 };
 
-// A race by its number, its name or a unique prefix of its name, ignoring case.
-std::optional<std::size_t> race_option(const Volume& volume, std::string_view value, std::string& problem)
+// The volume among others that has a race of this name, in any case, and its race.
+std::string race_elsewhere(std::span<const Volume* const> others, std::string_view value)
 {
+    for (const Volume* other : others) {
+        const RaceLookup lookup = find_race(*other, value);
+        if (lookup.kind != RaceLookup::Kind::found) continue;
+        const std::string_view name = other->race(lookup.number).name.view();
+        if (equal_ignoring_case(name, value)) return std::string(name) + " is a race of " + std::string(other->program);
+    }
+    return "";
+}
+
+// A race by its number, its name or a unique prefix of its name, ignoring case.
+std::optional<std::size_t> race_option(const Program& program, std::string_view value, std::string& problem)
+{
+    const Volume& volume = program.volume;
     const RaceLookup lookup = find_race(volume, value);
     switch (lookup.kind) {
     case RaceLookup::Kind::found: return lookup.number;
@@ -39,9 +53,12 @@ std::optional<std::size_t> race_option(const Volume& volume, std::string_view va
         problem = "invalid race '" + std::string(value) + "' (expected 1 to " + std::to_string(volume.size()) +
                   " or a race's name)";
         break;
-    case RaceLookup::Kind::unknown:
-        problem = "unknown race '" + std::string(value) + "' (races: " + race_names(volume) + ")";
+    case RaceLookup::Kind::unknown: {
+        const std::string elsewhere = race_elsewhere(program.other_volumes, value);
+        problem = "unknown race '" + std::string(value) + "'" + (elsewhere.empty() ? "" : ": " + elsewhere) +
+                  " (races: " + race_names(volume) + ")";
         break;
+    }
     case RaceLookup::Kind::ambiguous: {
         std::string candidates;
         for (std::string_view name : lookup.candidates) candidates += (candidates.empty() ? "" : ", ") + std::string(name);
@@ -144,7 +161,7 @@ void print_help(const Program& program, std::ostream& out)
         << "  --encoding ENC   write text in utf8 or cp437 (default: from the locale)\n"
         << "  --stats          exact statistics over all 65536 seeds of the --race race, or\n"
         << "                   of every race; text, json or html; not with --seed or --count\n"
-        << "  --help           show this help and exit\n"
+        << "  -h, --help       show this help and exit\n"
         << "  --version        show the version and exit\n"
         << "\n"
         << wrapped(std::string("Exit status: 0 when sheets, statistics, ") +
@@ -183,7 +200,7 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
         }
         case opt_race: {
             std::string problem;
-            options.race = race_option(program.volume, value, problem);
+            options.race = race_option(program, value, problem);
             if (!options.race) return fail(problem);
             break;
         }

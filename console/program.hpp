@@ -19,6 +19,7 @@ struct Program {
     Volume volume;
     TextLayouts text_layouts;
     Menu menu;
+    std::span<const Volume* const> other_volumes{};  // whose races --race names as theirs
 };
 
 /// The calendar time in whole seconds; only its low 16 bits seed the dice.

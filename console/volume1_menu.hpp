@@ -5,6 +5,7 @@
 #include "console/menu.hpp"
 #include "console/program.hpp"
 #include "volume1/volume.hpp"
+#include "volume2/volume.hpp"
 
 namespace hahmot::volume1 {
 
@@ -29,6 +30,9 @@ inline constexpr std::array<MenuEntry, 15> menu_entries{{
     {"15 = Quit\n", Action::quit},
 }};
 
+/// The volume whose races hahmot-ag names as another program's.
+inline constexpr std::array<const Volume*, 1> other_volumes{&volume2::volume};
+
 inline constexpr Program program{
     .volume = volume,
     .text_layouts = {text_layouts},
@@ -38,6 +42,7 @@ inline constexpr Program program{
             .entries = menu_entries,
             .prompt = "\n\nAnna numero: ",
         },
+    .other_volumes = other_volumes,
 };
 
 static_assert(lists_volume(program.menu, program.volume));

@@ -4,6 +4,7 @@
 
 #include "console/menu.hpp"
 #include "console/program.hpp"
+#include "volume1/volume.hpp"
 #include "volume2/volume.hpp"
 #include "console/thanks.hpp"
 
@@ -28,6 +29,9 @@ inline constexpr std::array<MenuEntry, 13> menu_entries{{
     {"13 = Quit\n", Action::quit},
 }};
 
+/// The volume whose races hahmot-ho names as another program's.
+inline constexpr std::array<const Volume*, 1> other_volumes{&volume1::volume};
+
 inline constexpr Program program{
     .volume = volume,
     .text_layouts = {text_layouts},
@@ -38,6 +42,7 @@ inline constexpr Program program{
             .prompt = "\n\n\nAnna numero: ",
             .show_thanks = show_thanks,
         },
+    .other_volumes = other_volumes,
 };
 
 static_assert(lists_volume(program.menu, program.volume));

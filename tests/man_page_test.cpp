@@ -99,7 +99,9 @@ TEST_P(ManPage, DescribesEveryOptionOfHelp)
     const auto has_item = [&](const std::string& item) {
         for (const std::string& line : described) {
             if (line.find_first_not_of(' ') != tag_indent) continue;
-            const std::string_view tag = std::string_view(line).substr(tag_indent);
+            std::string_view tag = std::string_view(line).substr(tag_indent);
+            // A short form goes first: "-h, --help".
+            if (tag.size() > 4 && tag[0] == '-' && tag[1] != '-' && tag.substr(2, 2) == ", ") tag.remove_prefix(4);
             if (tag.starts_with(item) && (tag.size() == item.size() || tag[item.size()] == ' ')) return true;
         }
         return false;

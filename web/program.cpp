@@ -102,7 +102,7 @@ std::string web_usage()
            "  --db FILE               the table's database (default\n"
            "                          $XDG_DATA_HOME/hahmot/table.db); :memory: forgets it\n"
            "  --rolls-per-minute N    at most N rolls a minute (default 60, 0 no limit)\n"
-           "  --help                  show this help and exit\n"
+           "  -h, --help              show this help and exit\n"
            "  --version               show the version and exit\n"
            "\n"
            "Exit status: 0 after SIGINT or SIGTERM, 1 when it can't start, 2 on a usage error.\n";
