@@ -26,7 +26,7 @@ enum OptionId : std::size_t {
 };
 
 constexpr CommandLineOption options_taken[] = {
-    {"seed", true},   {"race", true},  {"count", true},         {"where", true},   {"format", true},
+    {"seed", true},     {"race", true},   {"count", true},      {"where", true},    {"format", true},
     {"encoding", true}, {"stats", false}, {"help", false, 'h'}, {"version", false},
 };
 
@@ -37,15 +37,16 @@ std::string race_elsewhere(std::span<const Volume* const> others, std::string_vi
         const RaceLookup lookup = find_race(*other, value);
         if (lookup.kind != RaceLookup::Kind::found) continue;
         const std::string_view name = other->race(lookup.number).name.view();
-        if (equal_ignoring_case(name, value)) return std::string(name) + " is a race of " + std::string(other->program);
+        if (equal_ignoring_case(name, value)) return std::string(name) + " is a race of " + std::string(other->command);
     }
     return "";
 }
 
 // A race by its number, its name or a unique prefix of its name, ignoring case.
-std::optional<std::size_t> race_option(const Program& program, std::string_view value, std::string& problem)
+std::optional<std::size_t> race_option(const ConsoleVolume& console_volume, std::string_view value,
+                                       std::string& problem)
 {
-    const Volume& volume = program.volume;
+    const Volume& volume = console_volume.volume;
     const RaceLookup lookup = find_race(volume, value);
     switch (lookup.kind) {
     case RaceLookup::Kind::found: return lookup.number;
@@ -54,7 +55,7 @@ std::optional<std::size_t> race_option(const Program& program, std::string_view 
                   " or a race's name)";
         break;
     case RaceLookup::Kind::unknown: {
-        const std::string elsewhere = race_elsewhere(program.other_volumes, value);
+        const std::string elsewhere = race_elsewhere(console_volume.other_volumes, value);
         problem = "unknown race '" + std::string(value) + "'" + (elsewhere.empty() ? "" : ": " + elsewhere) +
                   " (races: " + race_names(volume) + ")";
         break;
@@ -70,9 +71,9 @@ std::optional<std::size_t> race_option(const Program& program, std::string_view 
 }
 
 // The usage of --help, its options over lines of 80 columns at most.
-std::string usage_lines(const Program& program)
+std::string usage_lines(const ConsoleVolume& console_volume)
 {
-    const std::string lead = "Usage: " + std::string(program.volume.program);
+    const std::string lead = "Usage: " + std::string(console_volume.volume.command);
     constexpr std::string_view groups[] = {
         "[--seed N]", "[--race N|NAME]", "[--count N]", "[--where EXPR]", "[--format text|json|html]",
         "[--encoding utf8|cp437]", "[--stats]", "[--help]", "[--version]",
@@ -137,12 +138,12 @@ std::optional<std::string> conflict(const Options& options)
 
 }  // namespace
 
-std::string usage_line(const Program& program) { return usage_line(program.volume.program); }
+std::string usage_line(const ConsoleVolume& console_volume) { return usage_line(console_volume.volume.command); }
 
-void print_help(const Program& program, std::ostream& out)
+void print_help(const ConsoleVolume& console_volume, std::ostream& out)
 {
-    const std::size_t races = program.volume.size();
-    out << usage_lines(program)
+    const std::size_t races = console_volume.volume.size();
+    out << usage_lines(console_volume)
         << "Roll a new character and print its sheet; with no options, pick the race from\n"
         << "a menu.\n"
         << "\n"
@@ -165,7 +166,7 @@ void print_help(const Program& program, std::ostream& out)
         << "  --version        show the version and exit\n"
         << "\n"
         << wrapped(std::string("Exit status: 0 when sheets, statistics, ") +
-                   (has_thanks(program.menu) ? "the thanks screen, " : "") +
+                   (has_thanks(console_volume.menu) ? "the thanks screen, " : "") +
                    "the goodbye line, the version or this help were printed; 1 when the input ended "
                    "before a choice was made, the input could not be read or the output written, or "
                    "no character fits --where; 2 for a bad command line.")
@@ -175,15 +176,16 @@ void print_help(const Program& program, std::ostream& out)
         << "only on a terminal whose TERM is set and not \"dumb\".\n";
 }
 
-std::optional<Options> parse_options(const Program& program, std::span<const char* const> args, std::ostream& err)
+std::optional<Options> parse_options(const ConsoleVolume& console_volume, std::span<const char* const> args,
+                                     std::ostream& err)
 {
     const auto fail = [&](const std::string& problem) {
-        err << usage_error(program.volume.program, problem);
+        err << usage_error(console_volume.volume.command, problem);
         return false;
     };
     // A bad condition: what is wrong, then the condition with a caret under the fault.
     const auto fail_where = [&](std::string_view condition, const QueryError& error) {
-        err << program.volume.program << ": invalid condition: " << printable(error.message) << "\n"
+        err << console_volume.volume.command << ": invalid condition: " << printable(error.message) << "\n"
             << "  " << printable(condition) << "\n"
             << std::string(2 + printable_columns(condition.substr(0, error.offset)), ' ') << "^\n";
         return false;
@@ -200,7 +202,7 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
         }
         case opt_race: {
             std::string problem;
-            options.race = race_option(program, value, problem);
+            options.race = race_option(console_volume, value, problem);
             if (!options.race) return fail(problem);
             break;
         }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "console/menu.hpp"
-#include "console/program.hpp"
+#include "console/console_volume.hpp"
 #include "volume1/volume.hpp"
 #include "volume2/volume.hpp"
 
@@ -33,7 +33,7 @@ inline constexpr std::array<MenuEntry, 15> menu_entries{{
 /// The volume whose races hahmot-ag names as another program's.
 inline constexpr std::array<const Volume*, 1> other_volumes{&volume2::volume};
 
-inline constexpr Program program{
+inline constexpr ConsoleVolume console_volume{
     .volume = volume,
     .text_layouts = {text_layouts},
     .menu =
@@ -45,6 +45,6 @@ inline constexpr Program program{
     .other_volumes = other_volumes,
 };
 
-static_assert(lists_volume(program.menu, program.volume));
+static_assert(lists_volume(console_volume.menu, console_volume.volume));
 
 }  // namespace hahmot::volume1

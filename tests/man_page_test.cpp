@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/query/value_names.hpp"
 #include "tests/help_text.hpp"
 #include "tests/support.hpp"
@@ -35,10 +35,10 @@ struct Page {
 void PrintTo(const Page& page, std::ostream* os) { *os << page.path; }
 
 const Page pages[] = {
-    {"HahmotAg", HAHMOT_SOURCE_DIR "/man/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program.volume, nullptr, true},
-    {"HahmotHo", HAHMOT_SOURCE_DIR "/man/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program.volume, nullptr, true},
-    {"HahmotWeb", HAHMOT_SOURCE_DIR "/man/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::program.volume,
-     &volume2::program.volume},
+    {"HahmotAg", HAHMOT_SOURCE_DIR "/man/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::console_volume.volume, nullptr, true},
+    {"HahmotHo", HAHMOT_SOURCE_DIR "/man/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::console_volume.volume, nullptr, true},
+    {"HahmotWeb", HAHMOT_SOURCE_DIR "/man/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::console_volume.volume,
+     &volume2::console_volume.volume},
 };
 
 // The page as man shows it, with man's and groff's warnings on standard error.

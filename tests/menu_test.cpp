@@ -96,7 +96,7 @@ TEST(ChooseFromMenu, RepeatsForAnyAmountOfBadInput)
     std::ostringstream out;
     Console console(out, Encoding::utf8, false);
 
-    const MenuChoice choice = choose_from_menu(volume1::program.menu, in, console);
+    const MenuChoice choice = choose_from_menu(volume1::console_volume.menu, in, console);
     ASSERT_EQ(choice.kind, MenuChoice::Kind::entry);
     EXPECT_EQ(choice.entry->action, MenuEntry::Action::quit);
     const std::string text = out.str();

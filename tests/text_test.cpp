@@ -18,8 +18,8 @@ namespace {
 TEST(AsciiCase, FoldsOnlyAsciiLetters)
 {
     EXPECT_TRUE(equal_ignoring_case("Host:80", "hOST:80"));
-    EXPECT_FALSE(equal_ignoring_case("Ä", "ä"));   // two bytes each, not ASCII
-    EXPECT_FALSE(equal_ignoring_case("[", "{"));   // 0x20 apart, but no letters
+    EXPECT_FALSE(equal_ignoring_case("Ä", "ä"));  // two bytes each, not ASCII
+    EXPECT_FALSE(equal_ignoring_case("[", "{"));  // 0x20 apart, but no letters
     EXPECT_FALSE(equal_ignoring_case("tyr", "tyrq"));
     EXPECT_TRUE(starts_with_ignoring_case("Tyrq", "TY"));
     EXPECT_FALSE(starts_with_ignoring_case("Ty", "tyr"));
@@ -58,7 +58,10 @@ TEST(Closest, CountsASwapOfNeighboursAsOneEdit)
 }
 
 constexpr CommandLineOption options[] = {
-    {"seed", true}, {"stats", false}, {"race", true}, {"help", false, 'h'},
+    {"seed", true},
+    {"stats", false},
+    {"race", true},
+    {"help", false, 'h'},
 };
 
 // The options taken, as "name=value" in order, or the problem.

@@ -28,20 +28,39 @@ struct MessageCase {
 };
 
 const MessageCase message_cases[] = {
-    {"MisspelledOption", HAHMOT_AG_PATH, "hahmot-ag", {"--rase", "1"},
+    {"MisspelledOption",
+     HAHMOT_AG_PATH,
+     "hahmot-ag",
+     {"--rase", "1"},
      "unrecognized option '--rase'; did you mean '--race'?"},
-    {"MisspelledOptionWithValue", HAHMOT_HO_PATH, "hahmot-ho", {"--fromat=json"},
+    {"MisspelledOptionWithValue",
+     HAHMOT_HO_PATH,
+     "hahmot-ho",
+     {"--fromat=json"},
      "unrecognized option '--fromat=json'; did you mean '--format'?"},
-    {"MisspelledWebOption", HAHMOT_WEB_PATH, "hahmot-web", {"--rolls-per-minit", "5"},
+    {"MisspelledWebOption",
+     HAHMOT_WEB_PATH,
+     "hahmot-web",
+     {"--rolls-per-minit", "5"},
      "unrecognized option '--rolls-per-minit'; did you mean '--rolls-per-minute'?"},
     {"OptionLikeNone", HAHMOT_WEB_PATH, "hahmot-web", {"--port", "80"}, "unrecognized option '--port'\n"},
     {"WebMissingValue", HAHMOT_WEB_PATH, "hahmot-web", {"--db"}, "option '--db' requires an argument\n"},
     {"WebValueNotTaken", HAHMOT_WEB_PATH, "hahmot-web", {"--help=yes"}, "option '--help' doesn't allow an argument\n"},
-    {"RaceOfTheOtherVolume", HAHMOT_AG_PATH, "hahmot-ag", {"--race", "morstos"},
+    {"RaceOfTheOtherVolume",
+     HAHMOT_AG_PATH,
+     "hahmot-ag",
+     {"--race", "morstos"},
      "unknown race 'morstos': Morstos is a race of hahmot-ho (races: Adeveq, "},
-    {"RaceOfTheOtherVolumeInCapitals", HAHMOT_HO_PATH, "hahmot-ho", {"--race=ADEVEQ"},
+    {"RaceOfTheOtherVolumeInCapitals",
+     HAHMOT_HO_PATH,
+     "hahmot-ho",
+     {"--race=ADEVEQ"},
      "unknown race 'ADEVEQ': Adeveq is a race of hahmot-ag (races: Morstos, "},
-    {"StartOfARaceOfTheOtherVolume", HAHMOT_AG_PATH, "hahmot-ag", {"--race", "mor"}, "unknown race 'mor' (races: Adeveq, "},
+    {"StartOfARaceOfTheOtherVolume",
+     HAHMOT_AG_PATH,
+     "hahmot-ag",
+     {"--race", "mor"},
+     "unknown race 'mor' (races: Adeveq, "},
 };
 
 class UsageMessage : public ::testing::TestWithParam<MessageCase> {};
@@ -78,10 +97,10 @@ TEST_P(ShortHelp, IsTheLongOne)
     EXPECT_NE(h.out.find("-h, --help"), std::string::npos) << h.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ShortHelp, ::testing::Values(HAHMOT_AG_PATH, HAHMOT_HO_PATH, HAHMOT_WEB_PATH),
-                         [](const auto& info) { return std::string(info.index == 0   ? "HahmotAg"
-                                                                   : info.index == 1 ? "HahmotHo"
-                                                                                     : "HahmotWeb"); });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ShortHelp, ::testing::Values(HAHMOT_AG_PATH, HAHMOT_HO_PATH, HAHMOT_WEB_PATH), [](const auto& info) {
+        return std::string(info.index == 0 ? "HahmotAg" : info.index == 1 ? "HahmotHo" : "HahmotWeb");
+    });
 
 }  // namespace
 }  // namespace hahmot

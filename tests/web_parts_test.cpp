@@ -9,7 +9,7 @@
 
 #include "web/digest.hpp"
 #include "web/form.hpp"
-#include "web/program.hpp"
+#include "web/run.hpp"
 #include "web/random.hpp"
 #include "web/site.hpp"
 #include "web/store.hpp"

@@ -87,7 +87,8 @@ std::optional<std::string> read_command_line(std::span<const char* const> args,
     for (;;) {
         const int id = getopt_long(argc, argv.data(), letters.c_str(), table.data(), nullptr);
         if (id == -1) break;
-        if (id == ':') return "option '" + std::string(argv[static_cast<std::size_t>(optind - 1)]) + "' requires an argument";
+        if (id == ':')
+            return "option '" + std::string(argv[static_cast<std::size_t>(optind - 1)]) + "' requires an argument";
         if (id == '?') return refused(options, argv[static_cast<std::size_t>(optind - 1)]);
         std::size_t index = 0;
         if (id >= first_long_id) {

@@ -11,9 +11,9 @@ namespace hahmot {
 
 /// One option a program takes: a long name, and perhaps a letter.
 struct CommandLineOption {
-    std::string_view name;    // without the dashes: "seed"
+    std::string_view name;  // without the dashes: "seed"
     bool takes_value = false;
-    char letter = '\0';       // its short form ('h' for -h), or none
+    char letter = '\0';  // its short form ('h' for -h), or none
 };
 
 /// Called for each option given, in order, with its index among the

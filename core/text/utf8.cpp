@@ -8,7 +8,7 @@ std::size_t utf8_length(std::string_view text)
     const unsigned char lead = byte(0);
     if (lead < 0x80) return 1;
     std::size_t length = 0;
-    unsigned char low = 0x80;   // the range of the second byte
+    unsigned char low = 0x80;  // the range of the second byte
     unsigned char high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;

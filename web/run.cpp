@@ -1,4 +1,4 @@
-#include "web/program.hpp"
+#include "web/run.hpp"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <thread>
 
+#include "core/rules/clock.hpp"
 #include "core/text/command_line.hpp"
 #include "core/text/printable.hpp"
 #include "core/text/whole_number.hpp"
@@ -214,7 +214,7 @@ int run_web(std::span<const char* const> args, std::ostream& out, std::ostream& 
         Site site(store, {.hosts = hosts_for(options->address, port),
                           .base_address = "http://" + with_port(shown, port),
                           .rolls_per_minute = options->rolls_per_minute,
-                          .clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
+                          .clock = calendar_seconds,
                           .seeds = random_seed,
                           .log = &err});
         out << site.players_address() << "\n" << site.game_master_address() << "\n\n";
