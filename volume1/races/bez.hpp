@@ -28,7 +28,7 @@ inline constexpr RaceProfile bez{
             .nox = dice("d20 [1..20]"),
         },
     .feature_chance = dice("d4+1 [2..5]"),
-    .armor_chance = dice("d8 [1..8]"),
+    .armour_chance = dice("d8 [1..8]"),
     .move_second_factor = 2,
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},

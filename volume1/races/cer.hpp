@@ -28,7 +28,7 @@ inline constexpr RaceProfile cer{
             .nox = dice("d20 [1..20]"),
         },
     .feature_chance = dice("d6 [1..6]"),
-    .armor_chance = dice("d6 [1..6]"),
+    .armour_chance = dice("d6 [1..6]"),
     .move_second_factor = 4,
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},

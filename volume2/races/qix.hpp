@@ -28,7 +28,7 @@ inline constexpr RaceProfile qix{
             .nox = dice("d1000+200 [201..1200]"),
         },
     .feature_chance = dice("d6"),
-    .armor_chance = dice("d4"),
+    .armour_chance = dice("d4"),
     .move_second_factor = 4,
     .zox_extra_chance = dice("0"),
     .size_strength = {.die = 0},

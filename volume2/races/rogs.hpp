@@ -28,7 +28,7 @@ inline constexpr RaceProfile rogs{
             .nox = dice("d100+100 [101..200]"),
         },
     .feature_chance = dice("d6"),
-    .armor_chance = dice("d4"),
+    .armour_chance = dice("d4"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_11,
