@@ -60,8 +60,8 @@ const ColumnCase column_cases[] = {
     // says so; empty rows as tabs, an empty ZOX row as nothing; the second
     // movement figure takes the first tab of its row.
     {"Irregular",
-     {{"1", "Jalka", false, 5, 1, 12}, {"2", "Jalka", false, 5, 1, 12}, {"3", "Vatsa", true, 7, 1, 9},
-      {"4", "Pää", true, 9, 1, 10}},
+     {{"1", "Jalka", false, {}, 1, 12}, {"2", "Jalka", false, {}, 1, 12}, {"3", "Vatsa", true, {}, 1, 9},
+      {"4", "Pää", true, {}, 1, 10}},
      {.header = "", .kan_lead = kan_after_tabs, .space_after_name = {"2"}, .mark_after_tab = {"4"}},
      true,
      {"\t\t1 = Jalka\t/12\t", "\t\t2 = Jalka \t/12\t", "\t\t3 = Vatsa *\t/9\t", "\t\t4 = Pää\t*\t/10\t",
@@ -69,9 +69,9 @@ const ColumnCase column_cases[] = {
     // A group's name on one row and a maximum for each part on the next; a
     // group named on LIIK.NOP. takes the ZOX row, which ends without a tab.
     {"Groups",
-     {{"1-3", "Hämähäkjlt 1-3", false, 5, 3, 6}, {"4", "Vatsa", true, 7, 1, 9}, {"5", "Rinta", true, 6, 1, 8},
-      {"6", "Häntä", false, 3, 1, 4}, {"7", "Siipi", false, 4, 1, 5}, {"8-10", "Kädet 1-3", false, 0, 3, 7},
-      {"11", "Pää", true, 9, 1, 10}},
+     {{"1-3", "Hämähäkjlt 1-3", false, {}, 3, 6}, {"4", "Vatsa", true, {}, 1, 9}, {"5", "Rinta", true, {}, 1, 8},
+      {"6", "Häntä", false, {}, 1, 4}, {"7", "Siipi", false, {}, 1, 5}, {"8-10", "Kädet 1-3", false, {}, 3, 7},
+      {"11", "Pää", true, {}, 1, 10}},
      {.header = "", .kan_lead = kan_after_tabs},
      false,
      {"\t\t1-3 = Hämähäkjlt 1-3\t", "\t\t/6\t/6\t/6\t", "\t\t4 = Vatsa *\t/9\t", "\t\t5 = Rinta *\t/8\t",
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LocationColumn, ::testing::ValuesIn(column_cas
 TEST(TextLayout, RaceLinesFollowTheZoxCellAfterTheirLeads)
 {
     RaceProfile race;
-    RolledCharacter r = character_with(race, {{"1", "Käsi", false, 0, 1, 7}});
+    RolledCharacter r = character_with(race, {{"1", "Käsi", false, {}, 1, 7}});
     r.race_lines = {ShownRaceLine{0, "Osaa kutoa verkkoa"}, ShownRaceLine{1, "Jouset + 12 %"}};
     r.race_line_count = 2;
     const std::string sheet = text_sheet(r, {.header = "", .kan_lead = kan_after_tabs, .zox_row_lead = "\t\t", .race_line_lead = "\t"});

@@ -177,7 +177,7 @@ void complete(const RaceProfile& race, Luck luck, RolledCharacter& r, Dice& dice
 
     for (std::size_t i = 0; i < r.locations.count; ++i) {
         HitLocation& location = r.locations.items[i];
-        location.points = c.location_points[static_cast<std::size_t>(location.slot)];
+        location.points = c.location_points[index_of(location.slot)];
     }
 }
 

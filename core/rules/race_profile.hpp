@@ -46,7 +46,7 @@ using LineItems = std::array<LineItem, 3>;
 struct HitLocationRow {
     FixedText<7> roll;       // "8", "3-5"
     FixedText<23> name;      // without the vital mark: "Pää", "Leiju (*)"
-    std::int8_t slot = 0;
+    LocationSlot slot{};
     bool vital = false;      // the sheet marks it "*"
     std::int8_t parts = 1;   // a group ("3-5 = Kädet 1/2/3") has a maximum for each part
 };

@@ -39,14 +39,14 @@ inline constexpr RaceProfile rogs{
     .location_die = "d8",
     .hit_locations =
         {
-            {.roll = "1", .name = "Jalka", .slot = 4},
-            {.roll = "2", .name = "Jalka", .slot = 4},
-            {.roll = "3", .name = "Lyöntihäntä", .slot = 1},
-            {.roll = "4", .name = "Tart.koura", .slot = 4},
-            {.roll = "5", .name = "Tart.koura", .slot = 4},
-            {.roll = "6", .name = "Pistokäsi", .slot = 1},
-            {.roll = "7", .name = "Vatsa", .slot = 7, .vital = true},
-            {.roll = "8", .name = "Pää", .slot = 9, .vital = true},
+            {.roll = "1", .name = "Jalka", .slot = body_plan_11_slots::legs_and_claws},
+            {.roll = "2", .name = "Jalka", .slot = body_plan_11_slots::legs_and_claws},
+            {.roll = "3", .name = "Lyöntihäntä", .slot = body_plan_11_slots::tail_and_sting_hand},
+            {.roll = "4", .name = "Tart.koura", .slot = body_plan_11_slots::legs_and_claws},
+            {.roll = "5", .name = "Tart.koura", .slot = body_plan_11_slots::legs_and_claws},
+            {.roll = "6", .name = "Pistokäsi", .slot = body_plan_11_slots::tail_and_sting_hand},
+            {.roll = "7", .name = "Vatsa", .slot = body_plan_11_slots::belly, .vital = true},
+            {.roll = "8", .name = "Pää", .slot = body_plan_11_slots::head, .vital = true},
         },
     .race_lines = {
         {.when = always, .items = {"Katso hyökkäykset! (s.24)"}},
