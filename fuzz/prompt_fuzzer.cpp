@@ -26,8 +26,11 @@ using hahmot::fuzzing::check;
 // The menu as show_menu prints it, built from the program's own menu data.
 std::string menu_text(const Menu& menu, Encoding encoding)
 {
-    std::string text = std::string(menu.banner) + "\n\nValitse hahmo\n-------------\n";
-    for (const MenuEntry& entry : menu.entries) text += entry.line;
+    std::string text = std::string(menu.banner) + "\n\nValitse hahmo\n-------------\n\n";
+    for (std::size_t n = 1; n <= menu.entries.size(); ++n) {
+        if (n < 10) text += ' ';
+        text.append(std::to_string(n)).append(" = ").append(menu.entries[n - 1].label).append("\n");
+    }
     text += menu.prompt;
     return encode(text, encoding);
 }

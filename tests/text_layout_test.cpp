@@ -11,6 +11,7 @@
 #include "core/rules/rolled_character.hpp"
 #include "core/sheet/text_layout.hpp"
 #include "core/sheet/text_sheet.hpp"
+#include "volume1/volume.hpp"
 
 namespace hahmot {
 namespace {
@@ -97,6 +98,14 @@ TEST_P(LocationColumn, PrintsEachRowsCell)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LocationColumn, ::testing::ValuesIn(column_cases),
                          [](const ::testing::TestParamInfo<ColumnCase>& info) { return std::string(info.param.name); });
+
+// A volume lists each race with its layout, and asserts that each has one
+// that fits it: a race without one does not compile.
+constexpr RaceTextLayout without_layout[] = {{&volume1::bez, &volume1::bez_text}, {&volume1::cer, nullptr}};
+static_assert(!every_race_has_its_layout(without_layout));
+constexpr RaceTextLayout with_another_races[] = {{&volume1::bez, &volume1::cer_text}};
+static_assert(!every_race_has_its_layout(with_another_races));
+static_assert(races_of(volume1::text_layouts)[1] == &volume1::bez);
 
 TEST(TextLayout, RaceLinesFollowTheZoxCellAfterTheirLeads)
 {
