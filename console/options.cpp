@@ -12,7 +12,7 @@ namespace hahmot {
 
 namespace {
 
-// The options, in the order of their ids.
+// Each option's place in options_taken.
 enum OptionId : std::size_t {
     opt_seed,
     opt_race,
@@ -30,7 +30,8 @@ constexpr CommandLineOption options_taken[] = {
     {"encoding", true}, {"stats", false}, {"help", false, 'h'}, {"version", false},
 };
 
-// The volume among others that has a race of this name, in any case, and its race.
+// "Morstos is a race of hahmot-ho" when another volume has a race of this
+// whole name, in any case; "" when none has.
 std::string race_elsewhere(std::span<const Volume* const> others, std::string_view value)
 {
     for (const Volume* other : others) {

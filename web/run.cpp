@@ -27,7 +27,7 @@ namespace {
 constexpr std::string_view program_name = "hahmot-web";
 constexpr std::string_view program_version = "1.20";
 
-// The options, in the order of their ids.
+// Each option's place in options_taken.
 enum OptionId : std::size_t { opt_listen, opt_db, opt_rolls, opt_help, opt_version };
 
 constexpr CommandLineOption options_taken[] = {
