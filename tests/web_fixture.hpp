@@ -23,7 +23,9 @@ protected:
     /// Start the server; a test may set the options and limits first.
     void start()
     {
-        store = std::make_unique<web::Store>(dir.file("table.db"), [this] { return "code" + std::to_string(++codes); });
+        // Codes as long as the real ones, so that a test sees what the log would show of them.
+        store = std::make_unique<web::Store>(dir.file("table.db"),
+                                             [this] { return "code" + std::string(21, 'x') + std::to_string(++codes); });
         server = std::make_unique<web::HttpServer>(limits);
         ASSERT_EQ(server->listen("127.0.0.1", 0), "");
         port = server->port();

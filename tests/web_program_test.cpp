@@ -65,6 +65,20 @@ TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
 
 // On every address the printed addresses name one that the phones can reach,
 // and the server still answers on loopback under its own names only.
+// The log is written while the server runs, not only when it stops.
+TEST(WebProgram, WritesItsLogAsItServes)
+{
+    testing::TempDir dir;
+    ServerProcess server = start_server(dir.file("table.db"));
+    const std::uint16_t port = server.port();
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(server.line(0)), host_of(port))).status, 200);
+    EXPECT_NE(server.read_err_until(" GET /t/CODE 200 ").find(" GET /t/CODE 200 "), std::string::npos) << server.err();
+    EXPECT_EQ(http_exchange(port, http_request("GET", "/sheet/ag/1/1.txt", host_of(port))).status, 200);
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait_for_exit(10s), 0);
+    EXPECT_NE(server.err().find(" GET /sheet/ag/1/1.txt 200 "), std::string::npos) << server.err();
+}
+
 TEST(WebProgram, OnTheTablesNetworkNamesAnAddressThePhonesReach)
 {
     ServerProcess server(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", "0.0.0.0:0", "--db", ":memory:"});

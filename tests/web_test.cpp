@@ -179,15 +179,26 @@ TEST_F(WebFlow, HeadIsGetWithoutTheBody)
     EXPECT_TRUE(next.body.find("Adeveq") != std::string::npos);
 }
 
-TEST_F(WebFlow, TheLogNamesNoCode)
+// The lines the server logged, once it has stopped and its log is written out.
+class WebLogged : public testing::WebServerTest {
+protected:
+    void SetUp() override { start(); }
+    std::string lines()
+    {
+        server->stop();
+        thread.join();
+        site.reset();
+        return log.str();
+    }
+};
+
+TEST_F(WebLogged, NamesNoCode)
 {
     get(players());
     post(players() + "/roll", "race=ag/1");
     get(game_master() + "/party.json");
     get("/t/wrongcode");
-    server->stop();
-    thread.join();
-    const std::string lines = log.str();
+    const std::string lines = this->lines();
     EXPECT_EQ(lines.find(store->codes().players), std::string::npos) << lines;
     EXPECT_EQ(lines.find(store->codes().game_master), std::string::npos) << lines;
     EXPECT_EQ(lines.find("wrongcode"), std::string::npos) << lines;
@@ -196,6 +207,43 @@ TEST_F(WebFlow, TheLogNamesNoCode)
     EXPECT_NE(lines.find(time + " POST /t/CODE/roll 303 "), std::string::npos) << lines;
     EXPECT_NE(lines.find(time + " GET /gm/CODE/party.json 200 "), std::string::npos) << lines;
     EXPECT_NE(lines.find(time + " GET /t/CODE 404 "), std::string::npos) << lines;
+}
+
+// Another spelling of a page's path is no way to reach it, nor to get a code
+// into the log; an absolute-form target is its path.
+TEST_F(WebLogged, NamesNoCodeInAnySpelling)
+{
+    const std::string gm = store->codes().game_master;
+    const std::string t = store->codes().players;
+    for (const std::string& path : {"/%67%6d/" + gm, "/g%6D/" + gm, "//t/" + t, "/T/" + t, "/t/" + t + "/", "/t//" + t,
+                                    "/t/" + t + "/c/" + gm, "/" + gm, "/t/%" + t, "/sheet/" + gm + "/1/1",
+                                    "/t/" + t.substr(0, 20)}) {
+        EXPECT_EQ(get(path).status, 404) << path;
+    }
+    const HttpAnswer absolute = http_exchange(port, http_request("GET", "http://" + host + "/gm/" + gm, "elsewhere"));
+    EXPECT_EQ(absolute.status, 200);
+    EXPECT_EQ(http_exchange(port, http_request("GET", "http://evil.example/gm/" + gm, host)).status, 403);
+    const std::string lines = this->lines();
+    EXPECT_EQ(lines.find(gm), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(t), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(t.substr(0, 20)), std::string::npos) << lines;
+    EXPECT_NE(lines.find(" GET /gm/CODE 200 "), std::string::npos) << lines;
+}
+
+// Past 20 lines in a second, requests are counted, and summed up in one line
+// at the latest when the server stops.
+TEST_F(WebLogged, SumsUpAFlood)
+{
+    HttpConnection connection(port);
+    for (int i = 0; i < 101; ++i) {
+        connection.send(http_request("GET", "/sheet/ag/1/" + std::to_string(i) + ".txt", host));
+        ASSERT_EQ(connection.receive().status, 200);
+    }
+    const std::string lines = this->lines();
+    std::size_t count = 0;
+    for (std::size_t at = lines.find(" GET "); at != std::string::npos; at = lines.find(" GET ", at + 1)) ++count;
+    EXPECT_EQ(count, 20u) << lines;
+    EXPECT_TRUE(lines.ends_with(web::rfc3339(now) + " 81 requests not logged\n")) << lines;
 }
 
 class WebRollLimit : public testing::WebServerTest {
