@@ -86,6 +86,7 @@ public:
         return static_cast<std::uint16_t>(std::stoi(first.substr(colon + 1)));
     }
     void signal(int number) { kill(pid_, number); }
+    pid_t pid() const { return pid_; }
     /// The exit status, or -1 after the wait; 128 + the signal when one ended it.
     int wait_for_exit(std::chrono::milliseconds wait)
     {

@@ -3,6 +3,7 @@
 // killed in the middle of a busy table.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -63,8 +64,6 @@ TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
     EXPECT_EQ(path_of(again.line(1)), path_of(master));
 }
 
-// On every address the printed addresses name one that the phones can reach,
-// and the server still answers on loopback under its own names only.
 // The log is written while the server runs, not only when it stops.
 TEST(WebProgram, WritesItsLogAsItServes)
 {
@@ -79,6 +78,8 @@ TEST(WebProgram, WritesItsLogAsItServes)
     EXPECT_NE(server.err().find(" GET /sheet/ag/1/1.txt 200 "), std::string::npos) << server.err();
 }
 
+// On every address the printed addresses name one that the phones can reach,
+// and the server still answers on loopback under its own names only.
 TEST(WebProgram, OnTheTablesNetworkNamesAnAddressThePhonesReach)
 {
     ServerProcess server(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", "0.0.0.0:0", "--db", ":memory:"});
@@ -106,6 +107,64 @@ TEST(WebProgram, ASecondServerOnTheSamePortFails)
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.line(0)), host_of(port))).status, 200);
     }
+}
+
+// The codes are in the database: its files and the folders made for it are
+// the owner's alone, whatever the umask.
+TEST(WebProgram, KeepsItsFilesToItsOwner)
+{
+    testing::TempDir dir;
+    const mode_t umask_before = umask(022);
+    const std::string db = dir.file("new/deeper/table.db");
+    {
+        ServerProcess server = start_server(db);
+        const std::uint16_t port = server.port();
+        EXPECT_EQ(http_exchange(port, http_request("POST", path_of(server.line(0)) + "/roll", host_of(port), {}, "race=ag/1"))
+                      .status,
+                  303);
+        const auto mode = [](const std::string& path) {
+            struct stat file {};
+            return stat(path.c_str(), &file) == 0 ? static_cast<int>(file.st_mode & 07777) : -1;
+        };
+        EXPECT_EQ(mode(db), 0600);
+        EXPECT_EQ(mode(db + "-wal"), 0600);
+        EXPECT_EQ(mode(db + "-shm"), 0600);
+        EXPECT_EQ(mode(dir.file("new")), 0700);
+        EXPECT_EQ(mode(dir.file("new/deeper")), 0700);
+        EXPECT_EQ(server.err().find("warning"), std::string::npos) << server.err();
+        server.signal(SIGTERM);
+        EXPECT_EQ(server.wait_for_exit(10s), 0);
+    }
+    // A database that others can read is served, with a word of how to mend it.
+    chmod(db.c_str(), 0644);
+    ServerProcess server = start_server(db);
+    server.line(1);
+    EXPECT_NE(server.err().find("hahmot-web: warning: other users can read the table's codes from " + db +
+                                "; to keep them to yourself: chmod 600 " + db + "\n"),
+              std::string::npos)
+        << server.err();
+    umask(umask_before);
+}
+
+// Two servers on one database would keep two roll limits: the second one
+// stops before it prints any address.
+TEST(WebProgram, ASecondServerOnTheSameDatabaseFails)
+{
+    testing::TempDir dir;
+    const std::string db = dir.file("table.db");
+    ServerProcess first = start_server(db);
+    const std::uint16_t port = first.port();
+    ServerProcess second = start_server(db);
+    EXPECT_EQ(second.wait_for_exit(10s), 1);
+    EXPECT_EQ(second.err(), "hahmot-web: " + db + ": database in use by another hahmot-web (pid " +
+                                std::to_string(first.pid()) + ")\n");
+    EXPECT_EQ(second.out(), "");
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.line(0)), host_of(port))).status, 200);
+    // Once the first has stopped, even by SIGKILL, the database is free.
+    first.signal(SIGKILL);
+    first.wait_for_exit(10s);
+    ServerProcess third = start_server(db);
+    EXPECT_EQ(path_of(third.line(0)), path_of(first.line(0)));
 }
 
 TEST(WebProgram, ADatabaseThatIsNotHahmotsIsOneLineAndStatusOne)

@@ -3,9 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 namespace hahmot::web {
 
@@ -87,12 +85,7 @@ struct Store::Statement {
 
 Store::Store(const std::string& path, const std::function<std::string()>& new_code)
 {
-    if (path != ":memory:") {
-        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        std::error_code error;
-        if (!folder.empty()) std::filesystem::create_directories(folder, error);
-        if (error) throw StoreError("cannot create " + folder.string() + ": " + error.message());
-    }
+    if (path != ":memory:") file_ = std::make_unique<DatabaseFile>(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "web/database_file.hpp"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -48,8 +50,9 @@ struct StoredRoll {
 class Store {
 public:
     /// Open or create the database at path (":memory:" for one that is
-    /// forgotten), creating its folders; new_code makes the codes of a new
-    /// table. Throws StoreError when the file can't be opened or isn't hahmot's.
+    /// forgotten), creating its folders, and hold it (see DatabaseFile);
+    /// new_code makes the codes of a new table. Throws StoreError when the
+    /// file can't be opened, is in use or isn't hahmot's.
     Store(const std::string& path, const std::function<std::string()>& new_code);
     ~Store();
     Store(const Store&) = delete;
@@ -57,6 +60,8 @@ public:
 
     /// The table's codes.
     const TableCodes& codes() const { return codes_; }
+    /// What to tell the owner of a database that others can read, or "".
+    std::string warning() const { return file_ ? file_->warning() : std::string(); }
     /// Store a roll and return its id, once it is committed.
     std::int64_t add(const NewRoll& roll);
     /// Every roll, in the order they were made.
@@ -76,6 +81,7 @@ private:
     TableCodes read_codes(const std::function<std::string()>& new_code);
 
     std::mutex mutex_;
+    std::unique_ptr<DatabaseFile> file_;  // outlives the connection
     sqlite3* db_ = nullptr;
     TableCodes codes_;
     std::unique_ptr<Statement> insert_;
