@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -165,6 +166,41 @@ TEST(WebProgram, ASecondServerOnTheSameDatabaseFails)
     first.wait_for_exit(10s);
     ServerProcess third = start_server(db);
     EXPECT_EQ(path_of(third.line(0)), path_of(first.line(0)));
+}
+
+// A siege from the table's network: one address holds 2,000 idle
+// connections and opens again those that are closed, another sends a byte a
+// second on 600. A third address is answered every time.
+TEST(WebProgram, IsServedUnderSiege)
+{
+    ServerProcess server = start_server(":memory:");
+    const std::uint16_t port = server.port();
+    const std::string players = path_of(server.line(0));
+    std::atomic<bool> done{false};
+    const auto siege = [&](const char* from, std::size_t count, bool trickle) {
+        std::vector<std::unique_ptr<HttpConnection>> connections(count);
+        const std::string request = http_request("GET", players, host_of(port));
+        std::size_t sent = 0;
+        while (!done) {
+            for (auto& connection : connections) {
+                if (done) break;
+                if (!connection || connection->closed_within(0ms)) connection = std::make_unique<HttpConnection>(port, from);
+                if (trickle) connection->send(request.substr(sent % request.size(), 1));
+            }
+            ++sent;
+            std::this_thread::sleep_for(trickle ? 1000ms : 50ms);
+        }
+    };
+    std::thread idle(siege, "127.0.0.2", 2000, false);
+    std::thread slow(siege, "127.0.0.3", 600, true);
+    std::this_thread::sleep_for(3s);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(http_exchange(port, http_request("GET", players, host_of(port)), false, "127.0.0.4").status, 200) << i;
+        std::this_thread::sleep_for(200ms);
+    }
+    done = true;
+    idle.join();
+    slow.join();
 }
 
 TEST(WebProgram, ADatabaseThatIsNotHahmotsIsOneLineAndStatusOne)

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "tests/process.hpp"
@@ -548,6 +550,78 @@ TEST_F(WebSlowClient, HeadersSentAByteAtATimeAreCutOffAtTheDeadline)
     EXPECT_TRUE(slow.closed_within(std::chrono::seconds(5)));
     EXPECT_GE(std::chrono::steady_clock::now() - started, limits.request_deadline);
     EXPECT_EQ(get(players()).status, 200);
+}
+
+// Clients from many addresses at once: loopback has them all (127.0.0.2, ...).
+class WebCrowd : public testing::WebServerTest {
+protected:
+    void SetUp() override
+    {
+        limits.max_connections = 8;
+        limits.request_deadline = std::chrono::seconds(20);
+        start();
+    }
+    // Connections that have sent nothing, in the order the server took them.
+    std::vector<std::unique_ptr<HttpConnection>> open(const char* from, int count)
+    {
+        std::vector<std::unique_ptr<HttpConnection>> connections;
+        for (int i = 0; i < count; ++i) {
+            connections.push_back(std::make_unique<HttpConnection>(port, from));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return connections;
+    }
+};
+
+// When the server is full, the address that holds the most gives up the
+// connection that has waited longest; the others keep theirs.
+TEST_F(WebCrowd, AFullServerMakesRoomForANewClient)
+{
+    const auto many = open("127.0.0.2", 6);
+    const auto few = open("127.0.0.3", 2);
+    EXPECT_EQ(http_exchange(port, http_request("GET", "/sheet/ag/1/1.txt", host), false, "127.0.0.4").status, 200);
+    EXPECT_TRUE(many[0]->closed_within(std::chrono::seconds(2)));
+    for (std::size_t i = 1; i < many.size(); ++i) EXPECT_FALSE(many[i]->closed_within(std::chrono::milliseconds(50)));
+    for (const auto& connection : few) {
+        EXPECT_FALSE(connection->closed_within(std::chrono::milliseconds(50)));
+        connection->send(http_request("GET", "/sheet/ag/1/1.txt", host));
+        EXPECT_EQ(connection->receive().status, 200);
+    }
+}
+
+// One address may use many connections while there is room: a benchmark's 256.
+TEST_F(WebFlow, OneAddressMayHoldManyConnections)
+{
+    std::vector<std::unique_ptr<HttpConnection>> connections;
+    for (int i = 0; i < 256; ++i) {
+        connections.push_back(std::make_unique<HttpConnection>(port, "127.0.0.2"));
+        connections.back()->send(http_request("GET", "/sheet/ag/1/" + std::to_string(i) + ".txt", host));
+    }
+    for (const auto& connection : connections) EXPECT_EQ(connection->receive().status, 200);
+}
+
+class WebDeadline : public testing::WebServerTest {
+protected:
+    void SetUp() override
+    {
+        limits.request_deadline = std::chrono::milliseconds(500);
+        start();
+    }
+};
+
+// A connection that sends no whole request in time is closed: a new one, and
+// one whose answer has been sent.
+TEST_F(WebDeadline, ClosesAConnectionThatSendsNoWholeRequest)
+{
+    HttpConnection idle(port);
+    HttpConnection partial(port);
+    partial.send("GET " + players() + " HTTP/1.1\r\nHost: ");
+    HttpConnection kept(port);
+    kept.send(http_request("GET", players(), host));
+    EXPECT_EQ(kept.receive().status, 200);
+    for (HttpConnection* connection : {&idle, &partial, &kept}) {
+        EXPECT_TRUE(connection->closed_within(std::chrono::seconds(5)));
+    }
 }
 
 }  // namespace

@@ -33,10 +33,11 @@ net::awaitable<void> HttpServer::Impl::serve(std::shared_ptr<Session> session)
     beast::flat_buffer buffer(limits.header_bytes + limits.body_bytes + 4096);
     try {
         for (;;) {
+            session->wait_for_request();
+            session->stream.expires_after(limits.request_deadline);
             if (buffer.size() == 0) {
                 session->idle = true;
                 if (stopping) break;
-                session->stream.expires_after(limits.idle_timeout);
                 auto [error, n] = co_await session->stream.async_read_some(buffer.prepare(4096), nothrow);
                 session->idle = false;
                 if (error) break;
@@ -58,8 +59,8 @@ net::awaitable<void> HttpServer::Impl::serve(std::shared_ptr<Session> session)
 net::awaitable<bool> HttpServer::Impl::serve_one(Session& session, beast::flat_buffer& buffer)
 {
     const Clock::time_point start = Clock::now();
-    session.stream.expires_after(limits.request_deadline);
     server_detail::ReadRequest read = co_await server_detail::read_request(session.stream, buffer, limits);
+    session.waiting = false;
     if (read.cut_off) co_return false;
     Request& request = read.request;
     if (read.refusal != 0) {
