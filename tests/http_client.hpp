@@ -32,12 +32,14 @@ struct HttpAnswer {
 
 /// One TCP connection to a server on the loopback address, speaking HTTP/1.1
 /// by hand, so that a test can send any bytes at all. It comes from 127.0.0.1,
-/// or from another loopback address (127.0.0.2, ...) to stand for another client.
+/// or from another loopback address (127.0.0.2, ...) to stand for another
+/// client; a small receive buffer stands for a client that reads slowly.
 class HttpConnection {
 public:
-    explicit HttpConnection(std::uint16_t port, const char* from = nullptr)
+    explicit HttpConnection(std::uint16_t port, const char* from = nullptr, int receive_buffer = 0)
     {
         fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (receive_buffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         if (from != nullptr) {

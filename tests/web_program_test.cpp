@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -201,6 +202,61 @@ TEST(WebProgram, IsServedUnderSiege)
     done = true;
     idle.join();
     slow.join();
+}
+
+// The resident memory of a process, in bytes.
+std::size_t resident_bytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+// A table of 3,000 rolls: every page stays under 2 MB, and while 100
+// clients ask for the largest and never read it, the server stays under
+// 300 MB and answers others.
+TEST(WebProgram, StaysSmallWhileClientsReadNothing)
+{
+    testing::TempDir dir;
+    const std::string db = dir.file("table.db");
+    {
+        ServerProcess first = start_server(db);
+        EXPECT_EQ(http_exchange(first.port(), http_request("GET", path_of(first.line(0)), host_of(first.port()))).status,
+                  200);
+        first.signal(SIGTERM);
+        ASSERT_EQ(first.wait_for_exit(10s), 0);
+    }
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    std::string sql = "BEGIN;";
+    for (int i = 0; i < 3000; ++i) {
+        sql += "INSERT INTO rolls (program, race, seed, name, player, rolled_at) VALUES ('ho', 3, " + std::to_string(i) +
+               ", '" + std::string(60, 'n') + "', '" + std::string(60, 'p') + "', '2026-12-22T19:43:27+02:00');";
+    }
+    ASSERT_EQ(sqlite3_exec(handle, (sql + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+
+    ServerProcess server = start_server(db);
+    const std::uint16_t port = server.port();
+    const std::string players = path_of(server.line(0));
+    const std::string master = path_of(server.line(1));
+    for (const std::string& page : {players, master, master + "/party", master + "/party.json", players + "/c/3000",
+                                    master + "?before=2901"}) {
+        const HttpAnswer answer = http_exchange(port, http_request("GET", page, host_of(port)));
+        EXPECT_EQ(answer.status, 200) << page;
+        EXPECT_LT(answer.body.size(), 2u * 1024 * 1024) << page;
+    }
+    std::vector<std::unique_ptr<HttpConnection>> sleepers;
+    for (int i = 0; i < 100; ++i) {
+        sleepers.push_back(std::make_unique<HttpConnection>(port, "127.0.0.2", 2048));
+        sleepers.back()->send(http_request("GET", master + "/party", host_of(port)));
+    }
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(resident_bytes(server.pid()), 300u * 1024 * 1024);
+    EXPECT_EQ(http_exchange(port, http_request("GET", players, host_of(port)), false, "127.0.0.3").status, 200);
 }
 
 TEST(WebProgram, ADatabaseThatIsNotHahmotsIsOneLineAndStatusOne)

@@ -552,6 +552,101 @@ TEST_F(WebSlowClient, HeadersSentAByteAtATimeAreCutOffAtTheDeadline)
     EXPECT_EQ(get(players()).status, 200);
 }
 
+std::size_t count_of(std::string_view text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// A table holds at most 10,000 rolls; the one beyond is refused with a page
+// that says so, stored nowhere and counted against no limit.
+TEST_F(WebFlow, ATableHoldsTenThousandRolls)
+{
+    add_rolls(9'999);
+    EXPECT_EQ(rolled(post(players() + "/roll", "race=ag/1")), players() + "/c/10000");
+    for (int i = 0; i < 70; ++i) {
+        const HttpAnswer refused = post(players() + "/roll", "race=ag/1");
+        ASSERT_EQ(refused.status, 409) << i;
+        EXPECT_NE(refused.body.find("10 000"), std::string::npos);
+    }
+    EXPECT_EQ(store->rolls().size(), 10'000u);
+    ASSERT_EQ(post(game_master() + "/c/1/out", "").status, 303);
+    EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 409);
+}
+
+// No page grows with the table: the players see the newest 50, the game
+// master 100 at a time with a link further back, and the party's print and
+// JSON hold its newest 100.
+TEST_F(WebFlow, PagesShowTheNewestRollsAndPageBack)
+{
+    add_rolls(250);
+    const std::string list = get(players()).body;
+    EXPECT_EQ(count_of(list, "<li>"), 50u);
+    EXPECT_NE(list.find(">n249<"), std::string::npos);
+    EXPECT_EQ(list.find(">n199<"), std::string::npos);
+
+    const std::string newest = get(game_master()).body;
+    EXPECT_EQ(count_of(newest, "<tr>"), 101u);  // the heading's row and 100
+    EXPECT_NE(newest.find("<td class=\"who\">n150</td>"), std::string::npos);
+    EXPECT_EQ(newest.find("<td class=\"who\">n149</td>"), std::string::npos);
+    EXPECT_NE(newest.find("id=\"more-in-party\""), std::string::npos);
+    EXPECT_EQ(count_of(newest.substr(newest.find("<ul id=\"party\">"), newest.find("</ul>") - newest.find("<ul id=\"party\">")),
+                       "<li>"),
+              100u);
+    const std::string earlier = game_master() + "?before=151";
+    EXPECT_NE(newest.find("href=\"" + earlier + "\""), std::string::npos);
+    const std::string middle = get(earlier).body;
+    EXPECT_NE(middle.find("<td class=\"who\">n50</td>"), std::string::npos);
+    EXPECT_NE(middle.find("<td class=\"who\">n149</td>"), std::string::npos);
+    EXPECT_NE(middle.find("href=\"" + game_master() + "?before=51\""), std::string::npos);
+    const std::string oldest = get(game_master() + "?before=51").body;
+    EXPECT_EQ(count_of(oldest, "<tr>"), 51u);
+    EXPECT_EQ(oldest.find("?before="), std::string::npos);
+    EXPECT_NE(oldest.find("href=\"" + game_master() + "\">"), std::string::npos);
+    EXPECT_EQ(get(game_master() + "?before=x").status, 404);
+
+    const std::string print = get(game_master() + "/party").body;
+    EXPECT_EQ(count_of(print, "<h1 class=\"race\">"), 100u);
+    const json party = json::parse(get(game_master() + "/party.json").body);
+    ASSERT_EQ(party["characters"].size(), 100u);
+    EXPECT_EQ(party["characters"][0]["name"], "n150");
+    EXPECT_EQ(party["characters"][99]["name"], "n249");
+}
+
+class WebReaders : public testing::WebServerTest {
+protected:
+    void SetUp() override
+    {
+        limits.unsent_bytes = 256 * 1024;
+        limits.write_timeout = std::chrono::milliseconds(1000);
+        limits.send_buffer_bytes = 16 * 1024;
+        start();
+        add_rolls(40);
+    }
+};
+
+// A client that reads nothing holds its answer only until the write
+// deadline, and all such answers together no more than the budget: past it
+// a large answer is refused, small ones still go.
+TEST_F(WebReaders, AClientThatReadsNothingHoldsLittleAndNotLong)
+{
+    const std::size_t size = get(game_master() + "/party").body.size();
+    ASSERT_GT(size, limits.unsent_bytes / 2);
+    ASSERT_LT(size, limits.unsent_bytes);
+    HttpConnection sleeper(port, nullptr, 2048);
+    sleeper.send(http_request("GET", game_master() + "/party", host));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const HttpAnswer busy = get(game_master() + "/party");
+    EXPECT_EQ(busy.status, 503);
+    EXPECT_EQ(busy.header("retry-after"), "1");
+    EXPECT_EQ(get("/sheet/ag/1/1.txt").status, 200);
+    // Past the deadline, what the sleeper finds is an answer cut short, then the end.
+    std::this_thread::sleep_for(limits.write_timeout + std::chrono::milliseconds(500));
+    EXPECT_EQ(sleeper.receive().status, 0);
+    EXPECT_EQ(get(game_master() + "/party").status, 200);
+}
+
 // Clients from many addresses at once: loopback has them all (127.0.0.2, ...).
 class WebCrowd : public testing::WebServerTest {
 protected:

@@ -39,6 +39,7 @@ net::awaitable<void> HttpServer::Impl::accept_loop()
         }
         boost::system::error_code ignored;
         session->stream.socket().set_option(tcp::no_delay(true), ignored);
+        session->stream.socket().set_option(net::socket_base::send_buffer_size(limits.send_buffer_bytes), ignored);
         net::co_spawn(session->stream.get_executor(), serve(session), net::detached);
     }
 }

@@ -104,6 +104,7 @@ struct HttpServer::Impl {
     net::steady_timer grace;
     net::signal_set signals;
     std::atomic<bool> stopping{false};
+    std::atomic<std::size_t> unsent{0};  // the bytes of the large answers under way
     std::mutex sessions_mutex;
     std::set<std::shared_ptr<server_detail::Session>> sessions;
 
