@@ -400,6 +400,13 @@ std::string text_sheet(const RolledCharacter& character, const TextLayout& layou
     return text;
 }
 
+std::string_view text_sheet(const RolledCharacter& character, const TextLayout& layout, std::string& room)
+{
+    SheetText out(room, 0);
+    append_sheet(character, layout, out);
+    return {room.data(), out.used()};
+}
+
 void TextSheetWriter::write(const RolledCharacter& character)
 {
     SheetText out(text_, used_);
