@@ -13,7 +13,9 @@
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
 #include "core/rules/record_fields.hpp"
+#include "core/sheet/json_escape.hpp"
 #include "core/sheet/json_sheet.hpp"
+#include "core/sheet/output_buffer.hpp"
 #include "core/sheet/text_sheet.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
@@ -331,6 +333,27 @@ TEST(JsonDocument, ATablesNamesOfEveryKindAreWhatADomMakes)
     const Json document = Json::parse(out.str());
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(document.at("characters")[i].at("name"), names[i]) << i;
+    }
+}
+
+// A text as a DOM escapes it, whatever room the buffer has: none (every byte
+// handed on at once), less than a piece, or a block; and a text longer than
+// the pieces it is escaped in.
+TEST(JsonString, IsEscapedAsADomEscapesIt)
+{
+    std::string long_text;
+    for (int i = 0; i < 700; ++i) long_text += "ä\t\"x\\\x01 ";
+    const std::vector<std::string> texts{"", "plain", "\"\\/\b\f\n\r\t", std::string("\x00\x1f\x7f", 3), "Pää 🐉",
+                                         "12345678\n12345678", long_text};
+    for (const std::size_t block : {std::size_t{0}, std::size_t{7}, OutputBuffer::default_block}) {
+        for (const std::string& text : texts) {
+            std::ostringstream out;
+            {
+                OutputBuffer buffer(out, block);
+                append_json_string(buffer, text);
+            }
+            EXPECT_EQ(out.str(), Dom(text).dump()) << "block " << block << ": " << text.substr(0, 40);
+        }
     }
 }
 
