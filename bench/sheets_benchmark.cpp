@@ -78,7 +78,7 @@ void json(benchmark::State& state, const BenchRace& race)
 void html(benchmark::State& state, const BenchRace& race)
 {
     CountingStream out;
-    HtmlSheetWriter writer(out, race.program->volume.program, race.program->volume.version);
+    HtmlSheetWriter writer(out, race.program->volume.command, race.program->volume.version);
     write_sheets(state, race, writer, out);
 }
 
@@ -111,7 +111,7 @@ void json_sheets(const BenchRace& race, std::ostream& out)
 
 void html_sheets(const BenchRace& race, std::ostream& out)
 {
-    make_sheets<HtmlSheetWriter>(race, out, race.program->volume.program, race.program->volume.version);
+    make_sheets<HtmlSheetWriter>(race, out, race.program->volume.command, race.program->volume.version);
 }
 
 // The floor: a sheet's worth of a document made beforehand, appended to the

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "bench/benchmarks.hpp"
-#include "core/cli/console.hpp"
-#include "core/cli/menu.hpp"
+#include "console/console.hpp"
+#include "console/menu.hpp"
 #include "core/stats/stats.hpp"
-#include "core/cli/stats_writer.hpp"
+#include "console/stats_writer.hpp"
 #include "bench/counting_stream.hpp"
 #include "bench/races.hpp"
 
@@ -22,7 +22,7 @@ namespace hahmot::bench {
 
 namespace {
 
-void stats(benchmark::State& state, const Program* program, std::optional<std::size_t> race, Format format)
+void stats(benchmark::State& state, const ConsoleVolume* program, std::optional<std::size_t> race, Format format)
 {
     CountingStream out;
     Console console(out, Encoding::utf8, false);

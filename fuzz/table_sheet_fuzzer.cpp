@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::array<std::uint8_t, 4> bytes{};
     std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
-    const Program& program = fuzzing::program_for(bytes[0]);
+    const ConsoleVolume& program = fuzzing::console_volume_for(bytes[0]);
     const std::size_t race_number = bytes[1] % program.volume.size() + 1;
     const auto seed = static_cast<std::uint16_t>(bytes[2] | bytes[3] << 8);
     const std::string_view rest(reinterpret_cast<const char*>(data) + std::min(size, bytes.size()),
@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream table;
     JsonSheetWriter writer(table, "hahmot-web", program.volume.version);
     writer.begin();
-    writer.write_table_character(character, {&program.volume, &program.text_layouts, name, player, "2026-12-22T19:43:27+02:00", 7});
+    writer.write_table_character(
+        character, {&program.volume, &program.text_layouts, name, player, "2026-12-22T19:43:27+02:00", 7});
     writer.end();
     check(table.str().find(",\"name\":" + *dom_name + ",\"player\":" + *dom_player + ",") != std::string::npos);
     nlohmann::json document = nlohmann::json::parse(table.str(), nullptr, false);
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::ostringstream html;
     HtmlSheetWriter forms(html, "hahmot-web", program.volume.version, std::string(name));
-    forms.write_form(character, {.name = name, .player = player, .program = program.volume.program,
+    forms.write_form(character, {.name = name, .player = player, .program = program.volume.command,
                                  .version = program.volume.version});
     forms.end();
     check(fuzzing::well_formed_page(html.str()));

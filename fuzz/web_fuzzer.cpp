@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/web/site.hpp"
-#include "core/web/store.hpp"
+#include "web/site.hpp"
+#include "web/store.hpp"
 #include "fuzz/html_check.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/cli/fd_streams.hpp"
+#include "console/fd_streams.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,37 +1,33 @@
 # Checks that every include of the project's own headers points down the
 # layers, or sideways within a folder: run as `cmake -DSOURCE_DIR=... -P`.
 #
-#   core/rules  <- core/sheet <- core/stats <- core/cli
-#                             <- core/web (the table's server, beside the command line)
-#   core/rules  <- core/query <- core/cli
+#   core/text <- core/rules <- core/sheet <- core/stats <- console (hahmot-ag, hahmot-ho)
+#                                         <- web (hahmot-web, beside the console programs)
+#                core/rules <- core/query <- console
 #
 # A volume's races and their text layouts are data of the rules and the
-# sheet; its menu and entry point belong to the command line.
+# sheet, read by both front-ends.
 
 # A file's layer: the first prefix that its path starts with, and the
 # folders it may include from.
 set(layers
-  "core/rules/"         "core/rules/"
-  "core/query/"         "core/rules/ core/query/"
-  "core/sheet/"         "core/rules/ core/sheet/"
-  "core/stats/"         "core/rules/ core/sheet/ core/stats/"
-  "core/cli/"           "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/"
-  "volume1/menu_table"  "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume1/"
-  "volume1/main"        "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume1/"
-  "volume1/"            "core/rules/ core/sheet/ volume1/"
-  "volume2/menu_table"  "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume2/"
-  "volume2/main"        "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume2/"
-  "volume2/thanks"      "core/rules/ core/query/ core/sheet/ core/stats/ core/cli/ volume2/"
-  "volume2/"            "core/rules/ core/sheet/ volume2/"
-  "core/web/"           "core/rules/ core/sheet/ core/web/ volume1/volume volume2/volume"
-  "web/"                "core/web/"
+  "core/text/"          "core/text/"
+  "core/rules/"         "core/text/ core/rules/"
+  "core/query/"         "core/text/ core/rules/ core/query/"
+  "core/sheet/"         "core/text/ core/rules/ core/sheet/"
+  "core/stats/"         "core/text/ core/rules/ core/sheet/ core/stats/"
+  "volume1/"            "core/text/ core/rules/ core/sheet/ volume1/"
+  "volume2/"            "core/text/ core/rules/ core/sheet/ volume2/"
+  "console/"            "core/text/ core/rules/ core/query/ core/sheet/ core/stats/ volume1/ volume2/ console/"
+  "web/"                "core/text/ core/rules/ core/sheet/ volume1/volume volume2/volume web/"
 )
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
   "${SOURCE_DIR}/core/*.hpp" "${SOURCE_DIR}/core/*.cpp"
   "${SOURCE_DIR}/volume1/*.hpp" "${SOURCE_DIR}/volume1/*.cpp"
   "${SOURCE_DIR}/volume2/*.hpp" "${SOURCE_DIR}/volume2/*.cpp"
-  "${SOURCE_DIR}/web/*.cpp")
+  "${SOURCE_DIR}/console/*.hpp" "${SOURCE_DIR}/console/*.cpp"
+  "${SOURCE_DIR}/web/*.hpp" "${SOURCE_DIR}/web/*.cpp")
 
 set(faults "")
 foreach(source IN LISTS sources)

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/cli/locale_encoding.hpp"
+#include "console/locale_encoding.hpp"
 
 namespace hahmot {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "core/web/http_server.hpp"
-#include "core/web/site.hpp"
-#include "core/web/store.hpp"
+#include "web/http_server.hpp"
+#include "web/site.hpp"
+#include "web/store.hpp"
 #include "tests/http_client.hpp"
 #include "tests/support.hpp"
 

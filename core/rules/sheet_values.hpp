@@ -277,7 +277,8 @@ constexpr bool well_formed()
         if ((v.kind == ValueKind::yes_no) != (v.source.from == ValueSource::From::yes_no)) return false;
         if (v.kind == ValueKind::text && v.naming != Naming::none && v.texts == nullptr) return false;
         for (std::size_t j = i + 1; j < sheet_values.size(); ++j) {
-            const bool same_list = v.source.from == ValueSource::From::list && v.source.list == sheet_values[j].source.list;
+            const bool same_list =
+                v.source.from == ValueSource::From::list && v.source.list == sheet_values[j].source.list;
             if (v.key.view() == sheet_values[j].key.view() && !same_list) return false;
         }
     }

@@ -7,88 +7,16 @@
 
 #include "core/rules/sheet_values.hpp"
 #include "core/sheet/html_page.hpp"
+#include "core/sheet/sheet_style.hpp"
 
 namespace hahmot {
 
 namespace {
 
-// Print rules: one A4 page a character, black lines on white, no fills, so
+// The style, sheet_style.css, prints one A4 page a character, black lines on white, no fills, so
 // that the form survives a photocopier and a browser that drops backgrounds.
 // The page has no margin, so that a browser has no room to print the page's
 // address there; each form keeps its own margin inside the page instead.
-constexpr std::string_view style = R"(@page { size: A4; margin: 0; }
-* { box-sizing: border-box; }
-html { color: #000; background: #fff; }
-body { margin: 0; font-family: "DejaVu Sans", sans-serif; font-size: 10pt; line-height: 1.2;
-  font-variant-numeric: tabular-nums; }
-h1, p { margin: 0; }
-.sheet { height: 296mm; padding: 12mm 14mm; display: flex; flex-direction: column; break-inside: avoid; }
-.sheet:not(:last-child) { break-after: page; }
-@media screen {
-  body { width: 182mm; margin: 10mm auto; }
-  .sheet { height: 270mm; padding: 0; }
-  .sheet + .sheet { margin-top: 20mm; }
-}
-.race { font-size: 24pt; line-height: 1.1; }
-.names { display: flex; gap: 8mm; margin-top: 2mm; font-size: 11pt; }
-.writein { display: flex; align-items: flex-end; gap: 2mm; flex: 3; }
-.writein + .writein { flex: 2; }
-.writein .line { flex: 1; min-height: 9mm; border-bottom: 1pt solid #000; padding: 0 1mm 0.5mm; font-size: 12pt;
-  font-weight: bold; display: flex; align-items: flex-end; overflow-wrap: anywhere; }
-.writein .line.long { font-size: 9pt; }
-.notices { margin-top: 3mm; border: 1.5pt solid #000; padding: 1.5mm 3mm; font-size: 11pt; font-weight: bold; }
-.band { display: flex; align-items: flex-start; gap: 6mm; margin-top: 6mm; }
-.band > :first-child { flex: 0 0 86mm; }
-.band > :last-child { flex: 1; }
-table { border-collapse: collapse; width: 100%; table-layout: fixed; break-inside: avoid;
-  border-top: 1.5pt solid #000; border-bottom: 1.5pt solid #000; }
-thead + tbody, tbody + tbody { border-top: 1.5pt solid #000; }
-tr { border-bottom: 0.5pt solid #000; }
-th, td { height: 7mm; padding: 0 1.5mm; line-height: 5mm; text-align: left; vertical-align: middle; font-weight: normal;
-  white-space: nowrap; }
-col.label { width: 24mm; }
-col.value { width: 22mm; }
-col.roll { width: 14mm; }
-col.points { width: 27mm; }
-.life col.label { width: 28mm; }
-.num { text-align: right; font-size: 12pt; font-weight: bold; }
-.extra { font-size: 11pt; }
-.col { text-align: right; font-size: 9pt; }
-.sub { padding-left: 5mm; }
-.box { display: inline-block; width: 10mm; height: 8.5mm; border: 1.2pt solid #000; vertical-align: middle;
-  margin-right: 1mm; }
-/* Room for "/10" after every box, so that boxes before "/9" and "/10" line up. */
-.max { display: inline-block; min-width: 3ch; text-align: left; font-size: 12pt; font-weight: bold; }
-.tracked td, .tracked th, .locations td, .locations th { height: 10mm; line-height: 10mm; }
-.roll { text-align: right; font-size: 12pt; font-weight: bold; }
-.name { font-size: 11pt; white-space: normal; }
-.vital { font-size: 12pt; font-weight: bold; }
-.points { text-align: right; }
-.group { border-bottom: none; }
-.part + .part { margin-left: 3mm; }
-.life td { font-size: 11pt; font-weight: bold; white-space: normal; }
-.life td.line { font-size: 10pt; font-weight: normal; }
-.life td.line b { font-size: 11pt; }
-.foot { margin-top: auto; border-top: 2pt solid #000; padding-top: 2mm; display: flex; justify-content: space-between;
-  align-items: baseline; }
-.skill { font-size: 12pt; font-weight: bold; }
-.imprint { font-size: 8pt; }
-.links { display: flex; flex-wrap: wrap; gap: 6mm; margin-bottom: 6mm; font-size: 12pt; }
-.links a { color: #000; }
-@media print { .links { display: none; } }
-/* A phone: one column as wide as the screen, nothing to scroll sideways,
-   the figures as large as on paper. */
-@media screen and (max-width: 190mm) {
-  body { width: auto; margin: 0; padding: 4mm; font-size: 12pt; }
-  .sheet { height: auto; }
-  .sheet + .sheet { margin-top: 12mm; }
-  .names, .band, .foot { flex-direction: column; align-items: stretch; gap: 3mm; }
-  .band > :first-child { flex: none; }
-  .writein, .writein + .writein { flex: none; }
-  .life col.label { width: 40mm; }
-  .foot { margin-top: 6mm; }
-}
-)";
 
 // A box to write a figure in, then "/max".
 void tracked(HtmlPage& page, long max)
@@ -278,7 +206,7 @@ void HtmlSheetWriter::write_document_head()
 {
     HtmlPage page(buffer_);
     // On a phone the form reflows to the screen's width.
-    page.begin_document({.title = title_, .style = style, .viewport = true});
+    page.begin_document({.title = title_, .style = sheet_style, .viewport = true});
     if (!links_.empty()) {
         page.markup("<nav class=\"links\">");
         for (const ScreenLink& link : links_) {

@@ -213,7 +213,7 @@ void JsonSheetWriter::write_table_character(const RolledCharacter& character, co
 {
     write_character(character, *table.volume, *table.layouts);
     out_.append(JsonKey("program"));
-    append_json_string(out_, table.volume->program);
+    append_json_string(out_, table.volume->command);
     out_.append(JsonKey("name"));
     append_json_string(out_, table.name);
     out_.append(JsonKey("player"));

@@ -47,7 +47,8 @@ public:
             return;
         }
         char digits[longest];
-        append(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + longest, value).ptr - digits)));
+        const char* const end = std::to_chars(digits, digits + longest, value).ptr;
+        append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
 
     /// Room for `size` bytes from the pointer on, for a writer that makes

@@ -1,0 +1,143 @@
+// The server's loops: accepting connections, the stop, and the threads that
+// run it. What a connection does is in http_connection.cpp.
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+
+#include <cerrno>
+#include <thread>
+
+#include "web/http_server_impl.hpp"
+
+namespace hahmot::web {
+
+using server_detail::nothrow;
+using server_detail::Session;
+
+net::awaitable<void> HttpServer::Impl::accept_loop()
+{
+    net::steady_timer pause(control);
+    for (;;) {
+        net::io_context& context = *contexts[next_context++ % contexts.size()];
+        auto [error, socket] = co_await acceptor.async_accept(context.get_executor(), nothrow);
+        if (stopping) co_return;
+        if (error) {
+            // Out of descriptors, say: wait a little rather than spin.
+            pause.expires_after(std::chrono::milliseconds(50));
+            co_await pause.async_wait(nothrow);
+            continue;
+        }
+        auto session = std::make_shared<Session>(std::move(socket));
+        {
+            std::lock_guard lock(sessions_mutex);
+            if (sessions.size() >= limits.max_connections) continue;  // the socket closes with the session
+            sessions.insert(session);
+        }
+        boost::system::error_code ignored;
+        session->stream.socket().set_option(tcp::no_delay(true), ignored);
+        net::co_spawn(session->stream.get_executor(), serve(session), net::detached);
+    }
+}
+
+void HttpServer::Impl::begin_stop()
+{
+    if (stopping.exchange(true)) return;
+    boost::system::error_code ignored;
+    acceptor.close(ignored);
+    signals.cancel(ignored);
+    std::lock_guard lock(sessions_mutex);
+    if (sessions.empty()) {
+        finish();
+        return;
+    }
+    // Only the idle connections are woken; the others end after their answer.
+    for (const auto& session : sessions) {
+        net::post(session->stream.get_executor(), [session] {
+            if (session->idle) session->stream.cancel();
+        });
+    }
+    grace.expires_after(limits.stop_grace);
+    grace.async_wait([this](boost::system::error_code error) {
+        if (error) return;
+        for (const auto& context : contexts) context->stop();
+    });
+}
+
+// Lets each loop end once it has nothing left to do.
+void HttpServer::Impl::finish()
+{
+    grace.cancel();
+    for (Guard& guard : guards) guard.reset();
+}
+
+void HttpServer::Impl::ended(const std::shared_ptr<Session>& session)
+{
+    std::lock_guard lock(sessions_mutex);
+    sessions.erase(session);
+    if (stopping && sessions.empty()) net::post(control, [this] { finish(); });
+}
+
+HttpServer::HttpServer(const ServerLimits& limits) : impl_(std::make_unique<Impl>(limits))
+{
+}
+
+HttpServer::~HttpServer() = default;
+
+std::string HttpServer::listen(const std::string& address, std::uint16_t port)
+{
+    boost::system::error_code error;
+    const net::ip::address ip = net::ip::make_address(address, error);
+    if (error) return "not an address";
+    const tcp::endpoint endpoint(ip, port);
+    tcp::acceptor& acceptor = impl_->acceptor;
+    acceptor.open(endpoint.protocol(), error);
+    // SO_REUSEADDR lets a restart bind while old connections linger; it never
+    // shares a port that another server listens on, as SO_REUSEPORT would.
+    if (!error) acceptor.set_option(net::socket_base::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(net::socket_base::max_listen_connections, error);
+    if (!error) return "";
+    boost::system::error_code ignored;
+    acceptor.close(ignored);
+    if (error.value() == EADDRINUSE) return "address in use";
+    if (error.value() == EADDRNOTAVAIL) return "address not available";
+    if (error.value() == EACCES) return "permission denied";
+    return error.message();
+}
+
+std::uint16_t HttpServer::port() const
+{
+    boost::system::error_code error;
+    const tcp::endpoint endpoint = impl_->acceptor.local_endpoint(error);
+    return error ? 0 : endpoint.port();
+}
+
+void HttpServer::run(HttpService& service, bool signals)
+{
+    Impl& impl = *impl_;
+    impl.service = &service;
+    net::post(impl.control, [&impl, signals] {
+        if (impl.stopping) return;
+        net::co_spawn(impl.control, impl.accept_loop(), net::detached);
+        if (!signals) return;
+        impl.signals.add(SIGINT);
+        impl.signals.add(SIGTERM);
+        impl.signals.async_wait([&impl](boost::system::error_code error, int) {
+            if (!error) impl.begin_stop();
+        });
+    });
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < impl.contexts.size(); ++i) {
+        threads.emplace_back([&impl, i] { impl.contexts[i]->run(); });
+    }
+    impl.contexts.front()->run();
+    for (std::thread& thread : threads) thread.join();
+    impl.workers.join();
+}
+
+void HttpServer::stop()
+{
+    Impl& impl = *impl_;
+    net::post(impl.control, [&impl] { impl.begin_stop(); });
+}
+
+}  // namespace hahmot::web

@@ -1,0 +1,181 @@
+#include "web/pages.hpp"
+
+#include <sstream>
+
+#include "core/sheet/html_page.hpp"
+#include "web/page_style.hpp"
+#include "web/page_texts.hpp"
+#include "web/qr.hpp"
+#include "web/races.hpp"
+
+namespace hahmot::web {
+
+namespace {
+
+// The style, page_style.css, is phone first: one column, large type and
+// targets; black on white, as the sheets.
+void begin_page(HtmlPage& page, std::string_view title, bool wide = false)
+{
+    page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n");
+    page.markup("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
+    page.element("title", title).markup("\n<style>\n").markup(page_style).markup("</style>\n</head>\n");
+    page.markup(wide ? "<body class=\"wide\">\n" : "<body>\n");
+}
+
+void end_page(HtmlPage& page) { page.markup("</body>\n</html>\n"); }
+
+std::string players_base(std::string_view code) { return "/t/" + std::string(code); }
+
+// "Name (Player), Race", with the names that were left empty left out.
+std::string who(const StoredRoll& roll)
+{
+    std::string text = roll.roll.name.empty() ? std::string(texts::unnamed) : roll.roll.name;
+    if (!roll.roll.player.empty()) text += " (" + roll.roll.player + ")";
+    return text;
+}
+
+// "2026-12-22T19:43:27+02:00" as "2026-12-22 19:43:27".
+std::string shown_time(std::string_view rfc3339)
+{
+    std::string shown(rfc3339.substr(0, 19));
+    if (shown.size() > 10 && shown[10] == 'T') shown[10] = ' ';
+    return shown;
+}
+
+void race_options(HtmlPage& page, std::string_view chosen)
+{
+    page.markup("<select id=\"race\" name=\"race\" required>\n<option value=\"\">").text(texts::choose_race);
+    page.markup("</option>\n");
+    for (const WebVolume& volume : web_volumes()) {
+        page.markup("<optgroup label=\"").text(volume.group).markup("\">\n");
+        for (std::size_t n = 1; n <= volume.races->size(); ++n) {
+            const std::string value = std::string(volume.code) + "/" + std::to_string(n);
+            page.markup("<option value=\"").text(value).markup(value == chosen ? "\" selected>" : "\">");
+            page.text(volume.races->race(n).name.view()).markup("</option>\n");
+        }
+        page.markup("</optgroup>\n");
+    }
+    page.markup("</select>\n");
+}
+
+void text_input(HtmlPage& page, std::string_view id, std::string_view label, std::string_view value)
+{
+    page.markup("<label for=\"").text(id).markup("\">").text(label).markup("</label>\n");
+    page.markup("<input id=\"").text(id).markup("\" name=\"").text(id);
+    page.markup("\" maxlength=\"60\" autocomplete=\"off\" value=\"").text(value).markup("\">\n");
+}
+
+}  // namespace
+
+std::string_view race_name(const StoredRoll& roll)
+{
+    const std::optional<WebRace> race = find_web_race(roll.roll.volume, std::to_string(roll.roll.race));
+    return race ? race->profile().name.view() : std::string_view{};
+}
+
+std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form)
+{
+    std::ostringstream out;
+    HtmlPage page(out);
+    begin_page(page, texts::players_title);
+    page.element("h1", texts::players_title).markup("\n");
+    if (!form.message.empty()) page.element("p class=\"message\" id=\"message\"", form.message).markup("\n");
+    page.markup("<form method=\"post\" action=\"").text(players_base(code) + "/roll").markup("\">\n");
+    page.markup("<label for=\"race\">").text(texts::race_label).markup("</label>\n");
+    race_options(page, form.race);
+    text_input(page, "name", texts::name_label, form.name);
+    text_input(page, "player", texts::player_label, form.player);
+    page.markup("<button type=\"submit\">").text(texts::roll_button).markup("</button>\n</form>\n");
+    page.element("h2", texts::rolls_heading).markup("\n");
+    if (rolls.empty()) page.element("p", texts::no_rolls).markup("\n");
+    page.markup("<ul id=\"rolls\">\n");
+    for (auto roll = rolls.rbegin(); roll != rolls.rend(); ++roll) {
+        page.markup("<li><a href=\"").text(players_base(code) + "/c/" + std::to_string(roll->id)).markup("\">");
+        page.text(who(*roll)).markup("</a>, ").text(race_name(*roll)).markup("</li>\n");
+    }
+    page.markup("</ul>\n");
+    end_page(page);
+    return out.str();
+}
+
+std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id)
+{
+    const std::string base = players_base(code) + "/c/" + std::to_string(id);
+    return {{std::string(texts::back_to_table), players_base(code)},
+            {std::string(texts::as_json), base + ".json"},
+            {std::string(texts::as_text), base + ".txt"}};
+}
+
+std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls)
+{
+    const std::string base = "/gm/" + std::string(code);
+    std::ostringstream out;
+    HtmlPage page(out);
+    begin_page(page, texts::game_master_title, true);
+    page.element("h1", texts::game_master_title).markup("\n");
+
+    page.element("h2", texts::players_address).markup("\n<div class=\"show\">\n");
+    page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
+    page.markup("<p class=\"address\"><a id=\"players\" href=\"").text(players_address).markup("\">");
+    page.text(players_address).markup("</a></p>\n</div>\n");
+
+    page.element("h2", texts::party_heading).markup("\n");
+    page.markup("<nav><a href=\"").text(base + "/party").markup("\">").text(texts::print_party).markup("</a>");
+    page.markup("<a href=\"").text(base + "/party.json").markup("\">").text(texts::party_json);
+    page.markup("</a></nav>\n<ul id=\"party\">\n");
+    bool anyone = false;
+    for (const StoredRoll& roll : rolls) {
+        if (!roll.in_party) continue;
+        anyone = true;
+        page.markup("<li><a href=\"").text(std::string(players_address) + "/c/" + std::to_string(roll.id));
+        page.markup("\">").text(who(roll)).markup("</a>, ").text(race_name(roll)).markup("</li>\n");
+    }
+    page.markup("</ul>\n");
+    if (!anyone) page.element("p", texts::no_party).markup("\n");
+
+    page.element("h2", texts::all_rolls_heading).markup("\n<div class=\"scroll\">\n<table id=\"log\">\n<thead><tr>");
+    for (std::string_view column :
+         {texts::player_column, texts::name_column, texts::race_column, texts::seed_column, texts::time_column}) {
+        page.element("th", column);
+    }
+    page.markup("<th></th></tr></thead>\n<tbody>\n");
+    for (const StoredRoll& roll : rolls) {
+        page.markup(roll.in_party ? "<tr>" : "<tr class=\"out\">");
+        page.element("td class=\"who\"", roll.roll.player).element("td class=\"who\"", roll.roll.name);
+        page.element("td", race_name(roll)).element("td class=\"num\"", std::to_string(roll.roll.seed));
+        page.element("td", shown_time(roll.roll.rolled_at));
+        page.markup("<td><form method=\"post\" action=\"");
+        page.text(base + "/c/" + std::to_string(roll.id) + (roll.in_party ? "/out" : "/back")).markup("\">");
+        if (!roll.in_party) page.element("span class=\"mark\"", texts::taken_out).text(" ");
+        page.markup("<button type=\"submit\">").text(roll.in_party ? texts::take_out : texts::put_back);
+        page.markup("</button></form></td></tr>\n");
+    }
+    page.markup("</tbody>\n</table>\n</div>\n");
+    end_page(page);
+    return out.str();
+}
+
+std::string refusal_page(int status)
+{
+    std::string_view text = texts::bad_request;
+    switch (status) {
+    case 403: text = texts::forbidden; break;
+    case 404: text = texts::not_found; break;
+    case 405: text = texts::wrong_method; break;
+    case 413: text = texts::too_large; break;
+    case 414: text = texts::address_too_long; break;
+    case 415: text = texts::unknown_form; break;
+    case 429: text = texts::too_many_rolls; break;
+    case 431: text = texts::headers_too_large; break;
+    case 500: text = texts::server_error; break;
+    default: break;
+    }
+    std::ostringstream out;
+    HtmlPage page(out);
+    begin_page(page, text);
+    page.element("h1", std::to_string(status)).markup("\n").element("p", text).markup("\n");
+    end_page(page);
+    return out.str();
+}
+
+}  // namespace hahmot::web

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sheet/html_sheet.hpp"
+#include "web/store.hpp"
+
+namespace hahmot::web {
+
+/// What the players' form holds when it comes back.
+struct PlayersForm {
+    std::string race;  // "ag/2"
+    std::string name;
+    std::string player;
+    std::string_view message;  // why the roll was not made, or empty
+};
+
+/// The players' page: the form, then the table's rolls, newest first.
+std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form);
+
+/// The links shown above a roll's sheet.
+std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id);
+
+/// The game master's page: the players' address and its QR code, the party,
+/// every roll in time order with a button to take it out or put it back.
+std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls);
+
+/// A short page that says why a request was refused.
+std::string refusal_page(int status);
+
+/// The name of a stored roll's race, or "" when it names none.
+std::string_view race_name(const StoredRoll& roll);
+
+}  // namespace hahmot::web

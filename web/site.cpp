@@ -1,0 +1,65 @@
+#include "web/site.hpp"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "web/access_log.hpp"
+#include "web/handlers.hpp"
+#include "web/local_time.hpp"
+#include "web/path_match.hpp"
+#include "web/request_checks.hpp"
+#include "web/routes.hpp"
+#include "web/security_headers.hpp"
+
+namespace hahmot::web {
+
+Site::Site(Store& store, SiteOptions options)
+    : store_(store), options_(std::move(options)), limiter_(options_.rolls_per_minute)
+{
+}
+
+Response Site::handle(const Request& request)
+{
+    const bool code_page = !request.path.starts_with("/sheet/");
+    if (!known_host(options_.hosts, request.host)) return with_security_headers(refused(403), code_page);
+    if (request.method == "POST" && cross_site(options_.hosts, request)) {
+        return with_security_headers(refused(403), code_page);
+    }
+
+    const std::optional<std::vector<std::string>> segments = path_segments(request.path);
+    if (!segments) return with_security_headers(refused(404), code_page);
+    Routing routing = find_route(request.method, *segments, store_.codes());
+    if (routing.route != nullptr) {
+        Context context{store_, options_, limiter_, request, std::move(routing.args)};
+        try {
+            return with_security_headers(routing.route->handler(context), code_page);
+        } catch (const StoreError&) {
+            return with_security_headers(refused(500), code_page);
+        }
+    }
+    if (routing.allow.empty()) return with_security_headers(refused(404), code_page);
+    Response response = refused(405);
+    response.headers.emplace_back("Allow", routing.allow);
+    return with_security_headers(std::move(response), code_page);
+}
+
+Response Site::refuse(int status) { return with_security_headers(refused(status), true); }
+
+void Site::answered(const Request& request, int status, double milliseconds)
+{
+    if (options_.log == nullptr) return;
+    char elapsed[32];
+    std::snprintf(elapsed, sizeof elapsed, "%.1f", milliseconds);
+    const std::string line = rfc3339(options_.clock()) + " " + (request.method.empty() ? "-" : loggable_path(request.method)) +
+                             " " + (request.path.empty() ? "-" : loggable_path(request.path)) + " " +
+                             std::to_string(status) + " " + elapsed + " ms\n";
+    std::lock_guard lock(log_mutex_);
+    *options_.log << line << std::flush;
+}
+
+std::string Site::players_address() const { return web::players_address(options_, store_.codes()); }
+
+std::string Site::game_master_address() const { return options_.base_address + "/gm/" + store_.codes().game_master; }
+
+}  // namespace hahmot::web

@@ -1,0 +1,294 @@
+#include "web/store.hpp"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace hahmot::web {
+
+namespace {
+
+// Each step brings the schema from version i to i + 1; a later version adds
+// a step and never changes an earlier one.
+constexpr std::array<std::string_view, store_schema_version> migrations{
+    R"(CREATE TABLE game_table (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  players_code TEXT NOT NULL,
+  game_master_code TEXT NOT NULL
+);
+CREATE TABLE rolls (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  program TEXT NOT NULL CHECK (program IN ('ag', 'ho')),
+  race INTEGER NOT NULL,
+  seed INTEGER NOT NULL CHECK (seed BETWEEN 0 AND 65535),
+  name TEXT NOT NULL,
+  player TEXT NOT NULL,
+  rolled_at TEXT NOT NULL,
+  in_party INTEGER NOT NULL DEFAULT 1
+);)",
+};
+
+constexpr int busy_timeout_ms = 5000;
+
+}  // namespace
+
+// A prepared statement, reset after each use so it can run again.
+struct Store::Statement {
+    Statement(sqlite3* db, const char* sql)
+    {
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+            throw StoreError(sqlite3_errmsg(db));
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, std::int64_t value) { check(sqlite3_bind_int64(stmt, index, value)); }
+    void bind(int index, std::string_view text)
+    {
+        check(sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    }
+    /// The next row: true while there is one.
+    bool step()
+    {
+        const int result = sqlite3_step(stmt);
+        if (result == SQLITE_ROW) return true;
+        if (result == SQLITE_DONE) return false;
+        throw StoreError(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    }
+    std::int64_t integer(int column) { return sqlite3_column_int64(stmt, column); }
+    std::string text(int column)
+    {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return bytes == nullptr ? std::string() : std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+    }
+    void reset()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    /// Resets the statement however its use ends.
+    struct Reset {
+        Statement& statement;
+        ~Reset() { statement.reset(); }
+    };
+
+    void check(int result)
+    {
+        if (result != SQLITE_OK) throw StoreError(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    }
+
+    sqlite3_stmt* stmt = nullptr;
+};
+
+Store::Store(const std::string& path, const std::function<std::string()>& new_code)
+{
+    if (path != ":memory:") {
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        std::error_code error;
+        if (!folder.empty()) std::filesystem::create_directories(folder, error);
+        if (error) throw StoreError("cannot create " + folder.string() + ": " + error.message());
+    }
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw StoreError("cannot open " + path + ": " + why);
+    }
+    try {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, busy_timeout_ms);
+        migrate();
+        codes_ = read_codes(new_code);
+        // The column program holds a roll's volume: "ag" or "ho".
+        insert_ = std::make_unique<Statement>(
+            db_, "INSERT INTO rolls (program, race, seed, name, player, rolled_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        select_all_ = std::make_unique<Statement>(
+            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls ORDER BY id");
+        select_one_ = std::make_unique<Statement>(
+            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE id = ?1");
+        update_party_ = std::make_unique<Statement>(db_, "UPDATE rolls SET in_party = ?2 WHERE id = ?1");
+    } catch (const StoreError& error) {
+        insert_.reset();
+        select_all_.reset();
+        select_one_.reset();
+        update_party_.reset();
+        sqlite3_close(db_);
+        throw StoreError(path + ": " + error.what());
+    }
+}
+
+Store::~Store()
+{
+    insert_.reset();
+    select_all_.reset();
+    select_one_.reset();
+    update_party_.reset();
+    sqlite3_close(db_);
+}
+
+// BEGIN IMMEDIATE takes the write lock at once, so that a transaction never
+// fails halfway for want of it; one not committed is rolled back however it ends.
+class Store::Transaction {
+public:
+    explicit Transaction(Store& store) : store_(store) { store_.execute("BEGIN IMMEDIATE"); }
+    ~Transaction()
+    {
+        if (!committed_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit()
+    {
+        store_.execute("COMMIT");
+        committed_ = true;
+    }
+
+private:
+    Store& store_;
+    bool committed_ = false;
+};
+
+void Store::execute(const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string why = message != nullptr ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        throw StoreError(why);
+    }
+}
+
+// What a database says of itself: whose it is, its schema's version, and
+// whether it holds anything at all.
+struct Store::Header {
+    std::int64_t application = 0;
+    std::int64_t version = 0;
+    bool empty = true;
+};
+
+Store::Header Store::read_header()
+{
+    Statement query(db_,
+                    "SELECT (SELECT application_id FROM pragma_application_id), "
+                    "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+    query.step();
+    const Header header{query.integer(0), query.integer(1), query.integer(2) == 0};
+    const bool new_file = header.application == 0 && header.version == 0 && header.empty;
+    if (!new_file && header.application != store_application_id) throw StoreError("not a hahmot-web database");
+    if (header.version > store_schema_version) throw StoreError("made by a newer hahmot-web");
+    return header;
+}
+
+void Store::migrate()
+{
+    // Someone else's database is left as it was found.
+    read_header();
+    // WAL lets a reader and the writer work at once; FULL syncs the log at
+    // every commit, so that a committed roll survives a power cut too.
+    execute("PRAGMA journal_mode = WAL");
+    execute("PRAGMA synchronous = FULL");
+    Transaction transaction(*this);
+    const Header header = read_header();
+    if (header.application == 0) {
+        execute(("PRAGMA application_id = " + std::to_string(store_application_id)).c_str());
+    }
+    for (std::int64_t version = header.version; version < store_schema_version; ++version) {
+        execute(std::string(migrations[static_cast<std::size_t>(version)]).c_str());
+        execute(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
+    }
+    transaction.commit();
+}
+
+TableCodes Store::read_codes(const std::function<std::string()>& new_code)
+{
+    Transaction transaction(*this);
+    TableCodes codes;
+    Statement select(db_, "SELECT players_code, game_master_code FROM game_table WHERE id = 1");
+    if (select.step()) {
+        codes = {select.text(0), select.text(1)};
+    } else {
+        codes.players = new_code();
+        do codes.game_master = new_code();
+        while (codes.game_master == codes.players);
+        Statement insert(db_, "INSERT INTO game_table (id, players_code, game_master_code) VALUES (1, ?1, ?2)");
+        insert.bind(1, codes.players);
+        insert.bind(2, codes.game_master);
+        insert.step();
+    }
+    transaction.commit();
+    return codes;
+}
+
+std::int64_t Store::add(const NewRoll& roll)
+{
+    std::lock_guard lock(mutex_);
+    Transaction transaction(*this);
+    Statement::Reset reset{*insert_};
+    insert_->bind(1, roll.volume);
+    insert_->bind(2, roll.race);
+    insert_->bind(3, roll.seed);
+    insert_->bind(4, roll.name);
+    insert_->bind(5, roll.player);
+    insert_->bind(6, roll.rolled_at);
+    insert_->step();
+    const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    transaction.commit();
+    return id;
+}
+
+namespace {
+
+StoredRoll roll_of(auto& statement)
+{
+    StoredRoll stored;
+    stored.id = statement.integer(0);
+    stored.roll.volume = statement.text(1);
+    stored.roll.race = static_cast<int>(statement.integer(2));
+    stored.roll.seed = static_cast<std::uint16_t>(statement.integer(3));
+    stored.roll.name = statement.text(4);
+    stored.roll.player = statement.text(5);
+    stored.roll.rolled_at = statement.text(6);
+    stored.in_party = statement.integer(7) != 0;
+    return stored;
+}
+
+}  // namespace
+
+std::vector<StoredRoll> Store::rolls()
+{
+    std::lock_guard lock(mutex_);
+    Statement::Reset reset{*select_all_};
+    std::vector<StoredRoll> all;
+    while (select_all_->step()) all.push_back(roll_of(*select_all_));
+    return all;
+}
+
+std::optional<StoredRoll> Store::roll(std::int64_t id)
+{
+    std::lock_guard lock(mutex_);
+    Statement::Reset reset{*select_one_};
+    select_one_->bind(1, id);
+    if (!select_one_->step()) return std::nullopt;
+    return roll_of(*select_one_);
+}
+
+bool Store::set_in_party(std::int64_t id, bool in_party)
+{
+    std::lock_guard lock(mutex_);
+    Transaction transaction(*this);
+    Statement::Reset reset{*update_party_};
+    update_party_->bind(1, id);
+    update_party_->bind(2, in_party ? 1 : 0);
+    update_party_->step();
+    const bool changed = sqlite3_changes(db_) > 0;
+    transaction.commit();
+    return changed;
+}
+
+}  // namespace hahmot::web
