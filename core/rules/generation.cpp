@@ -1,5 +1,6 @@
 #include "core/rules/generation.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/rules/derived_values.hpp"
@@ -204,7 +205,9 @@ RolledCharacter generate_character(const RaceProfile& race, const HitLocationLis
     r.race = &race;
     r.record.seed_time = seed_time;
     r.seed = static_cast<std::uint16_t>(seed_time & 0xFFFF);
-    r.locations = layout;
+    // Only the race's locations: the rest of the list stays as made, empty.
+    std::copy_n(layout.items.begin(), layout.count, r.locations.items.begin());
+    r.locations.count = layout.count;
     dice.seed_dice(r.seed);
     const Luck luck = roll_phase(race, r.record, dice);
     complete(race, luck, r, dice);
