@@ -265,9 +265,60 @@ TEST_F(WebRollLimit, ATableRollsAtMostTheLimitEachMinute)
     const HttpAnswer refused = post(players() + "/roll", "race=ag/1");
     EXPECT_EQ(refused.status, 429);
     EXPECT_EQ(refused.header("retry-after"), "40");
+    EXPECT_NE(refused.body.find("<p id=\"retry\">Yritä uudelleen 40 sekunnin kuluttua.</p>"), std::string::npos)
+        << refused.body;
     now += 40;
     EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
     EXPECT_EQ(store->rolls().size(), 3u);
+}
+
+// Each client address has a share of the table's limit, so that one client
+// can't use up the table's: with 60 a minute, 10.
+class WebRollShare : public testing::WebServerTest {
+protected:
+    void SetUp() override { start(); }
+    int roll_from(const char* client)
+    {
+        return http_exchange(port, http_request("POST", players() + "/roll", host, {}, "race=ag/1"), false, client).status;
+    }
+};
+
+TEST_F(WebRollShare, OneClientCantUseUpTheTablesLimit)
+{
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(roll_from("127.0.0.2"), 303) << i;
+    now += 30;
+    const HttpAnswer refused = http_exchange(port, http_request("POST", players() + "/roll", host, {}, "race=ag/1"),
+                                             false, "127.0.0.2");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.header("retry-after"), "30");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(roll_from("127.0.0.3"), 303) << i;
+    EXPECT_EQ(roll_from("127.0.0.3"), 429);
+    now += 30;
+    EXPECT_EQ(roll_from("127.0.0.2"), 303);
+    EXPECT_EQ(store->rolls().size(), 21u);
+}
+
+TEST_F(WebRollShare, TheTablesLimitStillHolds)
+{
+    for (int client = 2; client < 8; ++client) {
+        const std::string from = "127.0.0." + std::to_string(client);
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(roll_from(from.c_str()), 303) << from;
+    }
+    EXPECT_EQ(roll_from("127.0.0.9"), 429);
+}
+
+class WebNoRollLimit : public testing::WebServerTest {
+protected:
+    void SetUp() override
+    {
+        options.rolls_per_minute = 0;
+        start();
+    }
+};
+
+TEST_F(WebNoRollLimit, LiftsTheSharesToo)
+{
+    for (int i = 0; i < 80; ++i) ASSERT_EQ(post(players() + "/roll", "race=ag/1").status, 303) << i;
 }
 
 // A sheet by its seed equals the program's own output for the same race and seed.

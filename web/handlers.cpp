@@ -137,8 +137,8 @@ Response roll(Context& c)
         if (problem == NameProblem::too_long) return again(texts::too_long);
     }
     const std::int64_t now = c.options.clock();
-    if (const std::int64_t wait = c.limiter.take(now); wait > 0) {
-        Response response = refused(429);
+    if (const std::int64_t wait = c.limiter.take(now, request.client); wait > 0) {
+        Response response = answer(429, html_type, too_many_rolls_page(wait));
         response.headers.emplace_back("Retry-After", std::to_string(wait));
         return response;
     }
@@ -146,7 +146,7 @@ Response roll(Context& c)
     roll.rolled_at = rfc3339(now);
     const std::optional<std::int64_t> id = c.store.add(roll);
     if (!id) {
-        c.limiter.give_back(now);
+        c.limiter.give_back(now, request.client);
         return refused(409);
     }
     return see_other("/t/" + c.args[0] + "/c/" + std::to_string(*id));

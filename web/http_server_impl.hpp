@@ -20,6 +20,7 @@
 #include <chrono>
 #include <mutex>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "web/http_server.hpp"
@@ -38,9 +39,9 @@ using Clock = std::chrono::steady_clock;
 
 // A connection's state that the stop and the accept loop reach from another thread.
 struct Session {
-    Session(tcp::socket socket, net::ip::address peer) : stream(std::move(socket)), peer(std::move(peer)) {}
+    Session(tcp::socket socket, std::string client) : stream(std::move(socket)), client(std::move(client)) {}
     beast::tcp_stream stream;
-    const net::ip::address peer;
+    const std::string client;  // as Request::client
     std::atomic<bool> idle{false};     // waiting for the first byte of a request
     std::atomic<bool> waiting{true};   // without a whole request since...
     std::atomic<Clock::rep> since{Clock::now().time_since_epoch().count()};  // ...this time
@@ -52,6 +53,10 @@ struct Session {
         waiting = true;
     }
 };
+
+/// The address a client is known by: an IPv6 one by its /64, which one
+/// machine is given whole.
+std::string client_of(const net::ip::address& address);
 
 /// A request as read from a connection: whole, or refused with a status, or
 /// cut off (the client left or its deadline passed) with nothing to answer.

@@ -58,7 +58,10 @@ inline constexpr std::string_view wrong_method = "Tätä sivua ei voi käyttää
 inline constexpr std::string_view too_large = "Pyyntö on liian suuri.";
 inline constexpr std::string_view unknown_form = "Lomakkeen muotoa ei tunneta.";
 inline constexpr std::string_view address_too_long = "Osoite on liian pitkä.";
-inline constexpr std::string_view too_many_rolls = "Liian monta heittoa minuutissa. Odota hetki ja yritä uudelleen.";
+inline constexpr std::string_view too_many_rolls = "Liian monta heittoa minuutissa.";
+// "Yritä uudelleen 40 sekunnin kuluttua."
+inline constexpr std::string_view try_again_in = "Yritä uudelleen ";
+inline constexpr std::string_view seconds_later = " sekunnin kuluttua.";
 inline constexpr std::string_view headers_too_large = "Pyynnön otsakkeet ovat liian suuret.";
 inline constexpr std::string_view server_error = "Palvelimessa tapahtui virhe.";
 inline constexpr std::string_view table_full = "Pöydällä on jo 10 000 hahmoa: uusia ei voi enää heittää.";

@@ -162,6 +162,18 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     return out.str();
 }
 
+std::string too_many_rolls_page(std::int64_t seconds)
+{
+    std::ostringstream out;
+    HtmlPage page(out);
+    begin_page(page, texts::too_many_rolls);
+    page.element("h1", "429").markup("\n").element("p", texts::too_many_rolls).markup("\n");
+    page.element("p id=\"retry\"", std::string(texts::try_again_in) + std::to_string(seconds) + std::string(texts::seconds_later));
+    page.markup("\n");
+    end_page(page);
+    return out.str();
+}
+
 std::string refusal_page(int status)
 {
     std::string_view text = texts::bad_request;
@@ -173,7 +185,6 @@ std::string refusal_page(int status)
     case 413: text = texts::too_large; break;
     case 414: text = texts::address_too_long; break;
     case 415: text = texts::unknown_form; break;
-    case 429: text = texts::too_many_rolls; break;
     case 431: text = texts::headers_too_large; break;
     case 500: text = texts::server_error; break;
     case 503: text = texts::busy; break;
