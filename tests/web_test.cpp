@@ -130,13 +130,29 @@ TEST_F(WebFlow, EveryAnswerCarriesTheSecurityHeaders)
     }
 }
 
+// The game master's page links to a poster for the table: the players'
+// address and its QR code, never the game master's code.
+TEST_F(WebFlow, ThePosterCarriesOnlyThePlayersCode)
+{
+    const std::string master = get(game_master()).body;
+    EXPECT_NE(master.find("<a id=\"poster\" href=\"" + game_master() + "/poster\">"), std::string::npos);
+    const HttpAnswer poster = get(game_master() + "/poster");
+    ASSERT_EQ(poster.status, 200);
+    EXPECT_EQ(poster.header("cache-control"), "no-store");
+    EXPECT_NE(poster.body.find("<p class=\"address\" id=\"address\">http://" + host + players() + "</p>"),
+              std::string::npos);
+    EXPECT_NE(poster.body.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+    EXPECT_EQ(poster.body.find(store->codes().game_master), std::string::npos);
+    EXPECT_EQ(get(players() + "/poster").status, 404);
+}
+
 // The policy names the hash of the page's own style, as a browser works it
 // out, and no other.
 TEST_F(WebFlow, EachPageAllowsOnlyItsOwnStyle)
 {
     ASSERT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
-    for (const std::string& target : {players(), game_master(), game_master() + "/party", players() + "/c/1",
-                                      std::string("/sheet/ho/3/7"), std::string("/nowhere")}) {
+    for (const std::string& target : {players(), game_master(), game_master() + "/party", game_master() + "/poster",
+                                      players() + "/c/1", std::string("/sheet/ho/3/7"), std::string("/nowhere")}) {
         const HttpAnswer answer = get(target);
         const std::size_t open = answer.body.find("<style>") + 7;
         const std::size_t close = answer.body.find("</style>", open);

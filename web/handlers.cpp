@@ -203,6 +203,8 @@ Response party_print(Context& c)
 
 Response party_json(Context& c) { return answer(200, json_type, table_json(party(c))); }
 
+Response poster(Context& c) { return answer(200, html_type, poster_page(players_address(c.options, c.store.codes()))); }
+
 Response take_out(Context& c) { return set_party(c, false); }
 
 Response put_back(Context& c) { return set_party(c, true); }

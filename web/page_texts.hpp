@@ -45,10 +45,15 @@ inline constexpr std::string_view taken_out = "pois seurueesta";
 inline constexpr std::string_view take_out = "Ota pois";
 inline constexpr std::string_view put_back = "Palauta";
 inline constexpr std::string_view print_party = "Tulosta seurue";
+inline constexpr std::string_view print_poster = "Tulosta juliste pöytään";
 inline constexpr std::string_view party_json = "Seurue JSON-muodossa";
 inline constexpr std::string_view more_in_party = "Seurueessa on yli 100 hahmoa: tulosteessa ja JSON-tiedostossa ovat uusimmat 100.";
 inline constexpr std::string_view earlier_rolls = "Aiemmat heitot";
 inline constexpr std::string_view newest_rolls = "Uusimmat heitot";
+
+// The poster on the table.
+inline constexpr std::string_view poster_title = "Luo hahmosi";
+inline constexpr std::string_view how_to_join = "Lue koodi puhelimen kameralla tai kirjoita osoite selaimeen, valitse rotu ja heitä hahmo.";
 
 // Pages of refusal, by status.
 inline constexpr std::string_view bad_request = "Pyyntöä ei ymmärretty.";

@@ -118,6 +118,8 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
     page.markup("<p class=\"address\"><a id=\"players\" href=\"").text(players_address).markup("\">");
     page.text(players_address).markup("</a></p>\n</div>\n");
+    page.markup("<nav><a id=\"poster\" href=\"").text(base + "/poster").markup("\">").text(texts::print_poster);
+    page.markup("</a></nav>\n");
 
     page.element("h2", texts::party_heading).markup("\n");
     page.markup("<nav><a href=\"").text(base + "/party").markup("\">").text(texts::print_party).markup("</a>");
@@ -158,6 +160,19 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         if (!view.newest) page.markup("<a href=\"").text(base).markup("\">").text(texts::newest_rolls).markup("</a>");
         page.markup("</nav>\n");
     }
+    end_page(page);
+    return out.str();
+}
+
+std::string poster_page(std::string_view players_address)
+{
+    std::ostringstream out;
+    HtmlPage page(out);
+    begin_page(page, texts::poster_title);
+    page.markup("<div class=\"poster\">\n").element("h1", texts::poster_title).markup("\n");
+    page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
+    page.element("p", texts::how_to_join).markup("\n");
+    page.element("p class=\"address\" id=\"address\"", players_address).markup("\n</div>\n");
     end_page(page);
     return out.str();
 }
