@@ -146,6 +146,23 @@ TEST_F(WebFlow, ThePosterCarriesOnlyThePlayersCode)
     EXPECT_EQ(get(players() + "/poster").status, 404);
 }
 
+// A name is stored as one spelling of its letters (NFC), and one that would
+// show as nothing is refused with a word of why, the form as it was.
+TEST_F(WebFlow, NamesAreStoredComposedAndInvisibleOnesRefused)
+{
+    rolled(post(players() + "/roll", "race=ag/1&name=A%CC%88ij%C3%A4&player=a%CC%88"));
+    EXPECT_EQ(store->rolls().back().roll.name, "Äijä");
+    EXPECT_EQ(store->rolls().back().roll.player, "ä");
+    const HttpAnswer invisible = post(players() + "/roll", "race=ag/1&name=%E2%80%8B&player=Pekka");
+    EXPECT_EQ(invisible.status, 400);
+    EXPECT_NE(invisible.body.find("Nimessä on näkymättömiä merkkejä"), std::string::npos);
+    EXPECT_NE(invisible.body.find("value=\"Pekka\""), std::string::npos);
+    const HttpAnswer marks = post(players() + "/roll", "race=ag/1&name=a%CC%81%CC%82%CC%83");
+    EXPECT_EQ(marks.status, 400);
+    EXPECT_NE(marks.body.find("enintään kaksi tarkkeen merkkiä"), std::string::npos);
+    EXPECT_EQ(store->rolls().size(), 1u);
+}
+
 // The policy names the hash of the page's own style, as a browser works it
 // out, and no other.
 TEST_F(WebFlow, EachPageAllowsOnlyItsOwnStyle)
@@ -422,6 +439,9 @@ const HostileCase hostile_cases[] = {
     {"BidiOverride", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=a%E2%80%AEb"); }, 400},
     {"BidiIsolate", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&player=%E2%81%A6x"); }, 400},
     {"NameTooLong", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=" + std::string(61, 'a')); }, 400},
+    {"ZeroWidthName", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=%E2%80%8B%E2%80%8D"); }, 400},
+    {"SoftHyphenPlayer", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&player=%C2%AD"); }, 400},
+    {"MarksPiledUp", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=Zoc%CC%B6%CC%B6%CC%B6"); }, 400},
     {"BadPercent", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=%G1"); }, 400},
     {"FieldTwice", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&race=ho/1"); }, 400},
     {"NoRace", [](auto& p, auto&, auto& h) { return roll_with(p, h, "name=a"); }, 400},

@@ -24,6 +24,8 @@ inline constexpr std::string_view group_ho = "Hahmot H-Ö";
 inline constexpr std::string_view bad_race = "Valitse rotu luettelosta.";
 inline constexpr std::string_view bad_text = "Nimessä on merkkejä, joita ei voi käyttää.";
 inline constexpr std::string_view too_long = "Nimessä saa olla enintään 60 merkkiä.";
+inline constexpr std::string_view invisible_text = "Nimessä on näkymättömiä merkkejä, joita ei voi käyttää.";
+inline constexpr std::string_view too_many_marks = "Yhdessä kirjaimessa saa olla enintään kaksi tarkkeen merkkiä.";
 
 // A roll's page.
 inline constexpr std::string_view as_json = "JSON";
