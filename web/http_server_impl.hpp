@@ -3,8 +3,6 @@
 #pragma once
 
 #include <boost/asio/as_tuple.hpp>
-#include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -41,9 +39,9 @@ using Clock = std::chrono::steady_clock;
 struct Session {
     Session(tcp::socket socket, std::string client) : stream(std::move(socket)), client(std::move(client)) {}
     beast::tcp_stream stream;
-    const std::string client;  // as Request::client
-    std::atomic<bool> idle{false};     // waiting for the first byte of a request
-    std::atomic<bool> waiting{true};   // without a whole request since...
+    const std::string client;         // as Request::client
+    std::atomic<bool> idle{false};    // waiting for the first byte of a request
+    std::atomic<bool> waiting{true};  // without a whole request since...
     std::atomic<Clock::rep> since{Clock::now().time_since_epoch().count()};  // ...this time
 
     /// From now until its request is whole, the connection may make room for another.
