@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/query/value_names.hpp"
 #include "tests/help_text.hpp"
 #include "tests/support.hpp"
@@ -35,10 +35,10 @@ struct Page {
 void PrintTo(const Page& page, std::ostream* os) { *os << page.path; }
 
 const Page pages[] = {
-    {"HahmotAg", HAHMOT_SOURCE_DIR "/man/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program.volume, nullptr, true},
-    {"HahmotHo", HAHMOT_SOURCE_DIR "/man/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program.volume, nullptr, true},
-    {"HahmotWeb", HAHMOT_SOURCE_DIR "/man/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::program.volume,
-     &volume2::program.volume},
+    {"HahmotAg", HAHMOT_MAN_DIR "/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::console_volume.volume, nullptr, true},
+    {"HahmotHo", HAHMOT_MAN_DIR "/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::console_volume.volume, nullptr, true},
+    {"HahmotWeb", HAHMOT_MAN_DIR "/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::console_volume.volume,
+     &volume2::console_volume.volume},
 };
 
 // The page as man shows it, with man's and groff's warnings on standard error.
@@ -63,9 +63,10 @@ std::vector<std::string> section_lines(const std::string& formatted, std::string
 
 class ManPage : public ::testing::TestWithParam<Page> {};
 
+// Style is mandoc's lowest level: it also finds long lines and unclosed quotes.
 TEST_P(ManPage, MandocFindsNothingToWarnAbout)
 {
-    const ProcessResult lint = run_tool({tool("mandoc"), "-Tlint", "-W", "warning", GetParam().path});
+    const ProcessResult lint = run_tool({tool("mandoc"), "-Tlint", "-W", "style", GetParam().path});
     EXPECT_EQ(lint.exit_code, 0);
     EXPECT_EQ(lint.out + lint.err, "");
 }
@@ -99,7 +100,9 @@ TEST_P(ManPage, DescribesEveryOptionOfHelp)
     const auto has_item = [&](const std::string& item) {
         for (const std::string& line : described) {
             if (line.find_first_not_of(' ') != tag_indent) continue;
-            const std::string_view tag = std::string_view(line).substr(tag_indent);
+            std::string_view tag = std::string_view(line).substr(tag_indent);
+            // A short form goes first: "-h, --help".
+            if (tag.size() > 4 && tag[0] == '-' && tag[1] != '-' && tag.substr(2, 2) == ", ") tag.remove_prefix(4);
             if (tag.starts_with(item) && (tag.size() == item.size() || tag[item.size()] == ' ')) return true;
         }
         return false;
@@ -132,16 +135,17 @@ TEST(ManPages, ListEveryNameOfACondition)
     }
 }
 
-TEST(Readme, ListsEveryNameOfACondition)
+// The README points to this page for the names.
+TEST(ConditionsPage, ListsEveryNameOfACondition)
 {
-    std::ifstream file(HAHMOT_SOURCE_DIR "/README.md");
-    const std::string readme{std::istreambuf_iterator<char>(file), {}};
-    ASSERT_FALSE(readme.empty());
+    std::ifstream file(HAHMOT_SOURCE_DIR "/docs/conditions.md");
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(page.empty());
     for (const ValueName& name : value_names()) {
         std::string quoted(1, '`');
         quoted += name.name.view();
         quoted += '`';
-        EXPECT_NE(readme.find(quoted), std::string::npos) << name.name.view();
+        EXPECT_NE(page.find(quoted), std::string::npos) << name.name.view();
     }
 }
 

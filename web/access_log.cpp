@@ -6,7 +6,7 @@
 
 namespace hahmot::web {
 
-AccessLog::AccessLog(std::ostream& out, WallClock clock, std::size_t lines_per_second)
+AccessLog::AccessLog(std::ostream& out, Clock clock, std::size_t lines_per_second)
     : out_(out), clock_(std::move(clock)), lines_per_second_(lines_per_second), flusher_([this] {
           std::unique_lock lock(mutex_);
           while (!stopping_) {

@@ -18,7 +18,7 @@ namespace hahmot::web {
 /// rest are only counted, and one line says how many were left out.
 class AccessLog {
 public:
-    AccessLog(std::ostream& out, WallClock clock, std::size_t lines_per_second = 20);
+    AccessLog(std::ostream& out, Clock clock, std::size_t lines_per_second = 20);
     ~AccessLog();
     AccessLog(const AccessLog&) = delete;
     AccessLog& operator=(const AccessLog&) = delete;
@@ -31,7 +31,7 @@ private:
     void flush_locked(std::unique_lock<std::mutex>& lock);
 
     std::ostream& out_;
-    WallClock clock_;
+    Clock clock_;
     std::size_t lines_per_second_;
     std::mutex mutex_;      // what is gathered and counted
     std::mutex out_mutex_;  // the stream

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/rules/clock.hpp"
 #include "web/access_log.hpp"
 #include "web/http.hpp"
 #include "web/roll_limiter.hpp"
