@@ -8,6 +8,7 @@ count and a time limit, so it always ends by itself."""
 
 import argparse
 import asyncio
+import collections
 import sys
 import time
 
@@ -15,7 +16,7 @@ import loopback
 
 
 async def ask(port, source, path, timeout):
-    """One request on a new connection: (answered with 200, seconds taken)."""
+    """One request on a new connection: (what came of it, seconds taken)."""
     start = time.monotonic()
     request = (f"GET {path} HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n"
                "Connection: close\r\n\r\n").encode()
@@ -26,12 +27,18 @@ async def ask(port, source, path, timeout):
             writer.write(request)
             await writer.drain()
             answer = await reader.read()
-        return answer.startswith(b"HTTP/1.1 200 "), time.monotonic() - start
-    except (OSError, TimeoutError):
-        return False, time.monotonic() - start
+        if answer.startswith(b"HTTP/1.1 200 "):
+            outcome = "answered"
+        else:
+            outcome = "answered otherwise" if answer else "closed unanswered"
+    except TimeoutError:
+        outcome = "timed out"
+    except OSError:
+        outcome = "refused or reset"
     finally:
         if writer is not None:
             writer.close()
+    return outcome, time.monotonic() - start
 
 
 def p99(values):
@@ -42,15 +49,17 @@ def p99(values):
 
 async def probe(args):
     deadline = time.monotonic() + args.seconds
-    times, asked = [], 0
+    times, failures, asked = [], collections.Counter(), 0
     while asked < args.most and time.monotonic() < deadline:
         started = time.monotonic()
-        answered, taken = await ask(args.port, args.source, args.path, args.timeout)
+        outcome, taken = await ask(args.port, args.source, args.path, args.timeout)
         asked += 1
-        if answered:
+        if outcome == "answered":
             times.append(taken)
+        else:
+            failures[outcome] += 1
         await asyncio.sleep(max(0.0, args.interval - (time.monotonic() - started)))
-    return asked, times
+    return asked, times, failures
 
 
 def main():
@@ -67,11 +76,12 @@ def main():
     args = parser.parse_args()
     loopback.require(args.source)
 
-    asked, times = asyncio.run(probe(args))
+    asked, times, failures = asyncio.run(probe(args))
     label = args.label or args.path
     line = f"probe of {label} from {args.source}: {len(times)} of {asked} answered"
     if times:
         line += f", p99 {p99(times) * 1000:.1f} ms, max {max(times) * 1000:.1f} ms"
+    line += "".join(f", {count} {outcome}" for outcome, count in sorted(failures.items()))
     print(line)
     met = asked > 0 and len(times) == asked and max(times) < args.within
     print(f"{label} answered every time within {args.within:g} s: {'meets' if met else 'misses'}")

@@ -29,6 +29,8 @@ if [ "${BENCH_QUICK:-}" = 1 ]; then
 fi
 idle=2000 slow=600 readers=100 ramp=5 fillers=10
 export LC_ALL=C.UTF-8
+# The clients' modules are read from bench/; no bytecode is left there.
+export PYTHONDONTWRITEBYTECODE=1
 
 # The siege holds 2,600 sockets and the server as many again.
 want_files=8192
@@ -171,7 +173,8 @@ nginx_rate=$(mean "${nginx_runs[@]}") sheet_rate=$(mean "${sheet_runs[@]}") wide
 sheet_ratio=$(ratio "$sheet_rate" "$nginx_rate") wide_ratio=$(ratio "$wide_rate" "$sheet_rate")
 sheet_errors=0
 for name in "${sheet_runs[@]}" "${wide_runs[@]}"; do sheet_errors=$((sheet_errors + errors[$name])); done
-echo "sheet page / nginx: $sheet_ratio (means $sheet_rate and $nginx_rate req/s; p99 at worst: server $(worst "${sheet_runs[@]}") ms, nginx $(worst "${nginx_runs[@]}") ms)"
+each_round=$(for round in $(seq "$rounds"); do ratio "${rate[sheet-$round]}" "${rate[nginx-$round]}"; echo; done | paste -sd ' ')
+echo "sheet page / nginx: $sheet_ratio (means $sheet_rate and $nginx_rate req/s, each round $each_round; p99 at worst: server $(worst "${sheet_runs[@]}") ms, nginx $(worst "${nginx_runs[@]}") ms)"
 echo "sheet page at 256 / at 64 connections: $wide_ratio ($wide_rate and $sheet_rate req/s, p99 at worst $(worst "${wide_runs[@]}") ms at 256)"
 
 # hey counts every answer: a starved connection shows as a missing one.
