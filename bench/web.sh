@@ -184,14 +184,22 @@ echo "hey: $requests requests from 64 clients, ${answered:-0} answered 200"
 echo "the server's log: $(wc -l <"$work/sheet.log") lines, $(wc -c <"$work/sheet.log") bytes, written to a file"
 
 echo
-echo "== committed rolls against SQLite's own commits (WAL, synchronous=FULL, one insert a transaction): $rounds rounds, ${roll_seconds}s a run, each on a new database"
+# A table holds a bounded number of rolls: each second of rolls gets a new one.
+echo "== committed rolls against SQLite's own commits (WAL, synchronous=FULL, one insert a transaction): $rounds rounds, ${roll_seconds}s a run, a new database each second"
 roll_sum=0 sqlite_sum=0
 for round in $(seq "$rounds"); do
-  stop_server
-  start_server "rolls-$round"
-  run_wrk "roll-$round" 64 "$roll_seconds" "$players/roll" "$work/roll.lua" >/dev/null
-  stored=$(awk '/^stored / { printf "%d", $2 / $4 }' "$work/roll-$round.wrk")
-  echo "rolls-$round           64 conns $(printf '%9s' "$stored") stored/s   p99 $(printf '%8s' "${p99[roll-$round]}") ms   errors ${errors[roll-$round]}"
+  segments=()
+  for second in $(seq "$roll_seconds"); do
+    stop_server
+    start_server "rolls-$round-$second"
+    run_wrk "roll-$round-$second" 64 1 "$players/roll" "$work/roll.lua" >/dev/null
+    segments+=("roll-$round-$second")
+  done
+  stored=$(for name in "${segments[@]}"; do cat "$work/$name.wrk"; done |
+           awk '/^stored / { n += $2; t += $4 } END { printf "%d", (t > 0) ? n / t : 0 }')
+  other=0
+  for name in "${segments[@]}"; do other=$((other + errors[$name])); done
+  echo "rolls-$round           64 conns $(printf '%9s' "$stored") stored/s   p99 $(printf '%8s' "$(worst "${segments[@]}")") ms   errors $other"
   own=$("$build/bench/sqlite_commits" "$work/sqlite-$round.db" "$roll_seconds")
   echo "sqlite_commits-$round  $own"
   roll_sum=$((roll_sum + stored)) sqlite_sum=$((sqlite_sum + $(awk '{ print $(NF - 2) }' <<<"$own")))
@@ -228,7 +236,8 @@ hey -n "$rolls" -c "$fillers" -t 5 -disable-redirects -m POST -T application/x-w
   "$players/roll" >"$work/fill.txt"
 echo "rolls stored: $(awk '/\[303\]/ { print $2 }' "$work/fill.txt")"
 pages_ok=1
-for page in "$players" "$players/c/1" "$players/c/1.json" "$players/c/1.txt" "$gm" "$gm/party" "$gm/party.json" "$sheet"; do
+for page in "$players" "$players/c/1" "$players/c/1.json" "$players/c/1.txt" "$gm" "$gm/party" "$gm/party.json" \
+            "$gm/poster" "$sheet"; do
   read -r status size took < <(curl -s -o /dev/null -w '%{http_code} %{size_download} %{time_total}\n' "$page")
   shown=$(sed -E 's#^/(t|gm)/[^/]+#/\1/CODE#' <<<"${page#"$base"}")
   printf '%-22s %s %10d bytes %8.1f ms\n' "$shown" "$status" "$size" "$(awk -v t="$took" 'BEGIN { print t * 1000 }')"
