@@ -58,13 +58,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# start_server NAME: a server with no roll limit on a new database NAME.db,
+# start_server NAME: stops the server running, if any, and starts one with no
+# roll limit on a new database NAME.db,
 # its log in NAME.log; sets server_pid, port, base, players, gm and sheet.
 start_server() {
+  stop_server
+  : >"$work/$1.out"
   "$build/hahmot-web" --listen 127.0.0.1:0 --db "$work/$1.db" --rolls-per-minute 0 \
     >"$work/$1.out" 2>"$work/$1.log" &
   server_pid=$!
   for _ in $(seq 100); do [ "$(wc -l <"$work/$1.out")" -ge 2 ] && break; sleep 0.05; done
+  [ "$(wc -l <"$work/$1.out")" -ge 2 ] || { echo "web.sh: hahmot-web did not start: $(cat "$work/$1.log")" >&2; exit 1; }
   players=$(sed -n 1p "$work/$1.out")
   gm=$(sed -n 2p "$work/$1.out")
   base=${players%/t/*}
@@ -184,27 +188,29 @@ echo "hey: $requests requests from 64 clients, ${answered:-0} answered 200"
 echo "the server's log: $(wc -l <"$work/sheet.log") lines, $(wc -c <"$work/sheet.log") bytes, written to a file"
 
 echo
-# A table holds a bounded number of rolls: each second of rolls gets a new one.
-echo "== committed rolls against SQLite's own commits (WAL, synchronous=FULL, one insert a transaction): $rounds rounds, ${roll_seconds}s a run, a new database each second"
+# The disk's speed wanders with the machine's other work, so the two take
+# turns a second at a time; a table holds a bounded number of rolls, so each
+# second of rolls gets a new one.
+echo "== committed rolls against SQLite's own commits (WAL, synchronous=FULL, one insert a transaction): $rounds rounds, each of $roll_seconds one-second turns, a new database each turn"
 roll_sum=0 sqlite_sum=0
 for round in $(seq "$rounds"); do
   segments=()
   for second in $(seq "$roll_seconds"); do
-    stop_server
     start_server "rolls-$round-$second"
     run_wrk "roll-$round-$second" 64 1 "$players/roll" "$work/roll.lua" >/dev/null
+    stop_server
     segments+=("roll-$round-$second")
+    "$build/bench/sqlite_commits" "$work/sqlite-$round-$second.db" 1 >"$work/sqlite-$round-$second.txt"
   done
   stored=$(for name in "${segments[@]}"; do cat "$work/$name.wrk"; done |
            awk '/^stored / { n += $2; t += $4 } END { printf "%d", (t > 0) ? n / t : 0 }')
+  own=$(cat "$work/sqlite-$round-"*.txt | awk '{ n += $1; t += $4 } END { printf "%d", (t > 0) ? n / t : 0 }')
   other=0
   for name in "${segments[@]}"; do other=$((other + errors[$name])); done
   echo "rolls-$round           64 conns $(printf '%9s' "$stored") stored/s   p99 $(printf '%8s' "$(worst "${segments[@]}")") ms   errors $other"
-  own=$("$build/bench/sqlite_commits" "$work/sqlite-$round.db" "$roll_seconds")
-  echo "sqlite_commits-$round  $own"
-  roll_sum=$((roll_sum + stored)) sqlite_sum=$((sqlite_sum + $(awk '{ print $(NF - 2) }' <<<"$own")))
+  echo "sqlite_commits-$round            $(printf '%9s' "$own") commits/s"
+  roll_sum=$((roll_sum + stored)) sqlite_sum=$((sqlite_sum + own))
 done
-stop_server
 roll_rate=$((roll_sum / rounds)) sqlite_rate=$((sqlite_sum / rounds))
 roll_ratio=$(ratio "$roll_rate" "$sqlite_rate")
 echo "committed rolls / SQLite's commits: $roll_ratio (means $roll_rate and $sqlite_rate a second)"
@@ -227,7 +233,6 @@ sed -n '2,$p' "$work/siege.txt"
 cat "$work/siege-probe.txt"
 siege_ratio=$(ratio "${rate[besieged]}" "${rate[calm]}")
 echo "sheet page under siege / without: $siege_ratio (${rate[besieged]} and ${rate[calm]} req/s)"
-stop_server
 
 echo
 echo "== memory: $rolls rolls, then $readers readers that never read the party print"
