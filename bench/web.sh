@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # hahmot-web on loopback, in one run:
 # 1. the sheet page against nginx serving the same bytes from a file, the two
-#    taking turns twice, with wrk at 64 connections and the sheet
-#    page at 256 too; hey counts that every request of 64 clients is answered;
+#    taking turns twice, with wrk at 64 connections and the sheet page at 256
+#    too; hey counts that every request of 64 clients is answered;
 # 2. committed rolls against what SQLite itself commits a second with the same
-#    settings (bench/sqlite_commits), taking turns the same way;
+#    settings (bench/sqlite_commits), taking turns a second at a time;
 # 3. a siege (bench/siege.py: 2,000 idle connections from 127.0.0.2, 600 that
 #    send a byte a second from 127.0.0.3) while a probe (bench/probe.py) asks
 #    from 127.0.0.1, and the sheet page's throughput with and without it;
@@ -16,7 +16,8 @@
 #
 # Usage: bench/web.sh [BUILD_DIR]     (default out/bench)
 # BENCH_QUICK=1: one-second runs and 300 rolls; it checks that the script
-# works, its figures mean little.
+# works, its figures mean little. BENCH_KEEP=1: the work folder (the logs,
+# wrk's outputs, the databases) is kept and its name printed.
 set -euo pipefail
 
 build=${1:-out/bench}
@@ -39,6 +40,11 @@ if [ "$(ulimit -Sn)" != unlimited ] && [ "$(ulimit -Sn)" -lt "$want_files" ]; th
   if [ "$hard" = unlimited ] || [ "$hard" -ge "$want_files" ]; then ulimit -Sn "$want_files"; else ulimit -Sn "$hard"; fi
 fi
 echo "open files allowed (ulimit -n): $(ulimit -n), wanted $want_files"
+# Where the limit can't be raised far enough, the siege holds fewer idle ones.
+if [ "$(ulimit -n)" != unlimited ] && [ "$(ulimit -n)" -lt $((idle + slow + 256)) ]; then
+  idle=$(($(ulimit -n) - slow - 256)); [ "$idle" -ge 0 ] || idle=0
+  echo "too few open files for the whole siege: it holds $idle idle connections"
+fi
 
 work=$(mktemp -d)
 server_pid= nginx_pid= siege_pid= stall_pid= probe_pid=
