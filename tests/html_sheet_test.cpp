@@ -10,10 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/rules/version.hpp"
 #include "core/sheet/html_escape.hpp"
 #include "core/sheet/html_sheet.hpp"
+#include "core/sheet/output_buffer.hpp"
 #include "tests/page_text.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
@@ -31,7 +32,7 @@ using testing::sheet_for;
 using testing::Words;
 using testing::words_of;
 
-RunResult html_run(const Program& program, std::string_view race, int seed, int count)
+RunResult html_run(const ConsoleVolume& program, std::string_view race, int seed, int count)
 {
     return run_program(program, {"--race", std::string(race), "--seed", std::to_string(seed), "--count",
                                  std::to_string(count), "--format", "html"});
@@ -93,6 +94,37 @@ TEST(HtmlEscape, ReplacesTheFiveCharactersOnly)
     EXPECT_EQ(out.str(), "&quot;Öljy&quot; &amp; &#39;ÄLY&#39;");
 }
 
+// The same references whatever room the buffer has: none (every byte handed
+// on at once), less than a piece, or a block; a special byte at every place
+// of a word, and a text longer than the pieces it is escaped in.
+TEST(HtmlEscape, IsTheSameInAnyBuffer)
+{
+    const std::string specials = "&<>\"'";
+    std::vector<std::string> texts{"", "plain text of many bytes", "Pää & 🐉"};
+    for (std::size_t place = 0; place < 9; ++place) {
+        texts.push_back(std::string(place, 'x') + specials[place % 5] + "yyyyyyyy");
+    }
+    std::string long_text;
+    for (int i = 0; i < 500; ++i) long_text += "ä<b>&\"' ";
+    texts.push_back(long_text);
+    const std::vector<std::string> references{"&amp;", "&lt;", "&gt;", "&quot;", "&#39;"};
+    for (const std::string& text : texts) {
+        std::string expected;
+        for (const char ch : text) {
+            const std::size_t special = specials.find(ch);
+            expected += special == std::string::npos ? std::string(1, ch) : references[special];
+        }
+        for (const std::size_t block : {std::size_t{0}, std::size_t{7}, OutputBuffer::default_block}) {
+            std::ostringstream out;
+            {
+                OutputBuffer buffer(out, block);
+                append_html_escaped(buffer, text);
+            }
+            EXPECT_EQ(out.str(), expected) << "block " << block << ": " << text.substr(0, 40);
+        }
+    }
+}
+
 // One page a character, the pages one after another in the body with nothing
 // after the last, so the rule that breaks after every page but the last
 // leaves no blank page; the seeds run on and wrap.
@@ -100,7 +132,7 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
 {
     for (int count : {1, 3}) {
         SCOPED_TRACE(count);
-        const RunResult run = html_run(volume1::program, "bez", 65535, count);
+        const RunResult run = html_run(volume1::console_volume, "bez", 65535, count);
         ASSERT_EQ(run.status, exit_ok) << run.err;
         EXPECT_EQ(run.err, "");
         const std::string& html = run.out;
@@ -124,24 +156,31 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
     }
 }
 
-// A page is written whole as soon as its character is, so --count 65536
-// holds one page at a time; the document's head waits for the first.
-TEST(HtmlDocument, WritesEachPageAsItComes)
+// Pages are handed to the stream in blocks as they come, so --count 65536
+// holds at most a block of them; the document's head waits for the first.
+TEST(HtmlDocument, HandsOnItsPagesInBlocksAsTheyCome)
 {
-    const RaceProfile& race = volume2::program.volume.race(5);
+    const RaceProfile& race = volume2::console_volume.volume.race(5);
     std::ostringstream out;
     HtmlSheetWriter writer(out, "hahmot-ho", version);
     writer.begin();
     EXPECT_EQ(out.str(), "");
-    for (int seed : {10, 11}) {
-        const std::size_t before = out.str().size();
+    std::vector<std::size_t> handed;  // the bytes in the stream after each page
+    for (int seed = 0; seed < 40; ++seed) {
         writer.write(sheet_for(race, seed).rolled);
-        const std::string page = out.str().substr(before);
-        EXPECT_EQ(pages_of(page).size(), 1u);
-        EXPECT_TRUE(page.ends_with("</section>\n"));
+        handed.push_back(out.str().size());
     }
     writer.end();
-    EXPECT_TRUE(out.str().ends_with("</section>\n</body>\n</html>\n"));
+    const std::string document = out.str();
+    EXPECT_TRUE(document.ends_with("</section>\n</body>\n</html>\n"));
+    ASSERT_EQ(pages_of(document).size(), handed.size());
+    std::size_t made = 0;  // the end of each page in the document
+    for (std::size_t i = 0; i < handed.size(); ++i) {
+        made = document.find("</section>\n", made) + std::string_view("</section>\n").size();
+        EXPECT_LE(handed[i], made);
+        EXPECT_LE(made - handed[i], OutputBuffer::default_block) << "page " << i;
+    }
+    EXPECT_GT(handed.back(), 0u);
 }
 
 // A browser's tab and a saved PDF are named for the race and the seeds.
@@ -151,8 +190,8 @@ TEST(HtmlDocument, TitleNamesTheRaceAndTheSeeds)
         const std::size_t open = html.find("<title>") + 7;
         return html.substr(open, html.find("</title>") - open);
     };
-    EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 4087, 1).out), "Rogs · Siemen: 4087");
-    EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 65535, 3).out), "Rogs · Siemenet: 65535–1");
+    EXPECT_EQ(title_of(html_run(volume2::console_volume, "rogs", 4087, 1).out), "Rogs · Siemen: 4087");
+    EXPECT_EQ(title_of(html_run(volume2::console_volume, "rogs", 65535, 3).out), "Rogs · Siemenet: 65535–1");
     std::ostringstream out;
     HtmlSheetWriter writer(out, "hahmot-ho", version, "<Seurue>");
     writer.write(sheet_for(volume2::rogs, 3).rolled);
@@ -163,8 +202,9 @@ TEST(HtmlDocument, TitleNamesTheRaceAndTheSeeds)
 // The page is self-contained: it names no file, font, link or script.
 TEST(HtmlDocument, FetchesNothing)
 {
-    for (const auto& [program, race] : {std::pair{&volume1::program, "flix"}, {&volume1::program, "corq"},
-                                        {&volume2::program, "rogs"}}) {
+    for (const auto& [program, race] : {std::pair{&volume1::console_volume, "flix"},
+                                        {&volume1::console_volume, "corq"},
+                                        {&volume2::console_volume, "rogs"}}) {
         std::string html = html_run(*program, race, 4087, 2).out;
         for (char& ch : html) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
         for (std::string_view fetch : {"src=", "href=", "url(", "@import", "<script", "<link", "<img", "@font-face"}) {
@@ -177,7 +217,7 @@ TEST(HtmlDocument, FetchesNothing)
 // escaped: hostile texts in every field come out as text, never as markup.
 TEST(HtmlDocument, EscapesEveryText)
 {
-    RolledCharacter r = sheet_for(volume1::program.volume.race(2), 7).rolled;
+    RolledCharacter r = sheet_for(volume1::console_volume.volume.race(2), 7).rolled;
     RaceProfile race = *r.race;
     race.name = "<r0 a=\"'&'\">";
     race.location_die = "<r2 &>";
@@ -233,7 +273,7 @@ TEST(HtmlDocument, WritesTheNamesOnTheirLines)
               std::string::npos);
     EXPECT_NE(html.find("@media print { .links { display: none; } }"), std::string::npos);
     // A program's own page has empty lines and no links.
-    const std::string page = html_run(volume2::program, "rogs", 3, 1).out;
+    const std::string page = html_run(volume2::console_volume, "rogs", 3, 1).out;
     EXPECT_NE(page.find("Nimi:<span class=\"line\"></span>"), std::string::npos);
     EXPECT_EQ(page.find("<nav"), std::string::npos);
 }
@@ -247,13 +287,14 @@ TEST(HtmlDocument, PassesTidy)
     const testing::TempDir dir;
     ASSERT_FALSE(dir.path().empty());
     struct Case {
-        const Program* program;
+        const ConsoleVolume* program;
         const char* race;
         int seed;
         int count;
     };
-    for (const Case& c : {Case{&volume1::program, "bez", 2026, 3}, Case{&volume1::program, "flix", 4087, 1},
-                          Case{&volume2::program, "rogs", 2585, 1}}) {
+    for (const Case& c :
+         {Case{&volume1::console_volume, "bez", 2026, 3}, Case{&volume1::console_volume, "flix", 4087, 1},
+          Case{&volume2::console_volume, "rogs", 2585, 1}}) {
         SCOPED_TRACE(c.race);
         const std::string path = dir.file(std::string(c.race) + ".html");
         std::ofstream(path) << html_run(*c.program, c.race, c.seed, c.count).out;
@@ -272,7 +313,7 @@ class HtmlEveryRace : public ::testing::TestWithParam<testing::NamedProgram> {};
 // location with its maximum and a box a part, and the foot last.
 TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
 {
-    const Program& program = *GetParam().program;
+    const ConsoleVolume& program = *GetParam().program;
     constexpr int count = 24;
     for (std::size_t n = 1; n <= program.volume.size(); ++n) {
         const RaceProfile& race = program.volume.race(n);
@@ -315,8 +356,8 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
             EXPECT_EQ(count_of(page, "<span class=\"box\"></span>"), boxes);
 
             Words foot = words_of(r.weapon_skill);
-            for (const std::string& word : {std::string(program.volume.program), std::string(program.volume.version), std::string("·"),
-                                            std::string("Siemen"), std::to_string(seed)}) {
+            for (const std::string& word : {std::string(program.volume.command), std::string(program.volume.version),
+                                            std::string("·"), std::string("Siemen"), std::to_string(seed)}) {
                 foot.push_back(word);
             }
             EXPECT_EQ(find_phrase(words, foot), words.size() - foot.size()) << testing::joined(foot);
@@ -325,7 +366,7 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
     }
 }
 
-const testing::NamedProgram programs[] = {{"Ag", &volume1::program}, {"Ho", &volume2::program}};
+const testing::NamedProgram programs[] = {{"Ag", &volume1::console_volume}, {"Ho", &volume2::console_volume}};
 
 INSTANTIATE_TEST_SUITE_P(Programs, HtmlEveryRace, ::testing::ValuesIn(programs),
                          [](const ::testing::TestParamInfo<testing::NamedProgram>& info) {

@@ -7,11 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "web/digest.hpp"
 #include "web/form.hpp"
-#include "web/program.hpp"
+#include "web/run.hpp"
 #include "web/random.hpp"
-#include "web/site.hpp"
+#include "web/access_log.hpp"
+#include "web/local_time.hpp"
+#include "web/log_path.hpp"
 #include "web/store.hpp"
 #include "tests/support.hpp"
 
@@ -78,25 +79,6 @@ TEST(WebForm, DecodesAsABrowserEncodes)
     EXPECT_FALSE(web::parse_form("a=%"));
     EXPECT_FALSE(web::parse_form("a=1&a=2"));
     EXPECT_EQ(web::parse_form("a=%00")->get("a"), std::string(1, '\0'));
-}
-
-TEST(WebDigest, MatchesTheStandardsVectors)
-{
-    const auto hex = [](std::string_view bytes) {
-        const auto digest = web::sha256(bytes);
-        std::string text;
-        for (const std::uint8_t byte : digest) text += "0123456789abcdef"[byte >> 4], text += "0123456789abcdef"[byte & 15];
-        return text;
-    };
-    EXPECT_EQ(hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
-              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    EXPECT_EQ(hex(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-    EXPECT_EQ(web::base64(""), "");
-    EXPECT_EQ(web::base64("f"), "Zg==");
-    EXPECT_EQ(web::base64("fo"), "Zm8=");
-    EXPECT_EQ(web::base64("foobar"), "Zm9vYmFy");
 }
 
 TEST(WebCodes, AreLongRandomAndDiffer)
@@ -207,14 +189,52 @@ TEST_F(WebStore, MarksItsOwnDatabase)
     sqlite3_close(db);
 }
 
-TEST(WebLog, LeavesOutTheCodesAndShowsNoControlBytes)
+TEST(WebLog, ShowsAPathAsTheRouterMadeOfItWithoutItsCodes)
 {
-    EXPECT_EQ(web::loggable_path("/t/abc/c/1.json"), "/t/CODE/c/1.json");
-    EXPECT_EQ(web::loggable_path("/gm/abc/party"), "/gm/CODE/party");
-    EXPECT_EQ(web::loggable_path("/t"), "/t");
-    EXPECT_EQ(web::loggable_path("/sheet/ag/bez/1"), "/sheet/ag/bez/1");
-    EXPECT_EQ(web::loggable_path("/x\x1b[2J\n%41"), "/x%1B[2J%0A%2541");
-    EXPECT_EQ(web::loggable_path("/t/abc\r\nfake"), "/t/CODE");
+    const web::TableCodes codes{"abcdefghijklmnopqrstuvwxyz", "zyxwvutsrqponmlkjihgfedcba"};
+    const struct {
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"/t/abcdefghijklmnopqrstuvwxyz/c/1.json", "/t/CODE/c/1.json"},
+        {"/gm/zyxwvutsrqponmlkjihgfedcba/party", "/gm/CODE/party"},
+        {"/sheet/ag/bez/1", "/sheet/ag/bez/1"},
+        {"/sheet/ag/%C3%A4/1.txt", "/sheet/ag/%C3%A4/1.txt"},
+        // A code anywhere else, or what could be one, is left out too.
+        {"/t/abcdefghijklmnopqrstuvwxyz/c/zyxwvutsrqponmlkjihgfedcba", "/t/CODE/c/CODE"},
+        {"/sheet/abcdefghijklmnopqrstuvwxyz/1/1", "/sheet/CODE/1/1"},
+        {"/zyxwvutsrqponmlkjihgfedcba", "/CODE"},
+        {"/t/wrongcode", "/t/CODE"},
+        {"/favicon.ico", "/favicon.ico"},
+        {"/t/abcdefghijklmnopqrstuvwxy", "/t/CODE"},
+        {"/%67%6d/zyxwvutsrqponmlkjihgfedcba", "/%2567%256d/CODE"},
+        {"//t/abcdefghijklmnopqrstuvwxyz", "//t/CODE"},
+        {"/T/abcdefghijklmnopqrstuvwxyz", "/T/CODE"},
+        {"/t/abcdefghijklmnopqrstuvwxyz/", "/t/CODE/"},
+        // An unknown path is cut short, and shows no byte as it came.
+        {"/a/b/c/d/e", "/a/b/c/..."},
+        {"/x\x1b[2J\n%41", "/x%1B[2J%0A%2541"},
+        {"/t/abc\r\nfake", "/t/abc%0D%0Afake"},
+        {std::string("/").append(100, '.'), "/..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(web::logged_path(c.path, codes), c.shown) << c.path;
+}
+
+TEST(WebLog, CountsWhatItLeavesOutAndSaysSoWhenTheSecondIsOver)
+{
+    std::ostringstream out;
+    std::int64_t now = 1'798'000'000;
+    {
+        web::AccessLog log(out, [&now] { return now; }, 3);
+        for (int i = 0; i < 5; ++i) log.write("line " + std::to_string(i));
+        now += 1;
+        log.write("next");
+        log.write("after");
+    }
+    const std::string first = web::rfc3339(now - 1);
+    const std::string second = web::rfc3339(now);
+    EXPECT_EQ(out.str(), first + " line 0\n" + first + " line 1\n" + first + " line 2\n" + first +
+                             " 2 requests not logged\n" + second + " next\n" + second + " after\n");
 }
 
 struct OptionCase {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
 #include "console/volume1_menu.hpp"
@@ -22,8 +22,8 @@ using hahmot::testing::run_program;
 using hahmot::testing::RunResult;
 using hahmot::testing::sheet_for;
 
-const Program* const ag = &volume1::program;
-const Program* const ho = &volume2::program;
+const ConsoleVolume* const ag = &volume1::console_volume;
+const ConsoleVolume* const ho = &volume2::console_volume;
 
 // A UTF-8 terminal that can be cleared, as a game master's is.
 const Platform terminal = fixed_platform(Encoding::utf8, true);
@@ -61,7 +61,7 @@ std::string sheets(const RaceProfile& race, const std::vector<std::uint16_t>& se
 
 struct SearchCase {
     const char* name;
-    const Program* program;
+    const ConsoleVolume* program;
     const char* race;
     const RaceProfile* profile;
     std::uint16_t start;
@@ -94,7 +94,7 @@ TEST_P(WhereSearch, FindsTheSeedsThatADirectScanFinds)
                                       "", terminal);
     EXPECT_EQ(run.status, exit_ok);
     EXPECT_EQ(seeds_in(run.out), expected);
-    EXPECT_EQ(run.err, std::string(c.program->volume.program) + ": only " + std::to_string(expected.size()) +
+    EXPECT_EQ(run.err, std::string(c.program->volume.command) + ": only " + std::to_string(expected.size()) +
                            " of the 65536 " + std::string(c.profile->name) + " characters fit the condition '" +
                            c.condition + "'\n");
 }
@@ -192,6 +192,19 @@ const BadCase bad_cases[] = {
      "  (KK > 3) or", "             ^"},
     {"UnbalancedParenthesis", "not (KK > 3", "unbalanced parenthesis: this '(' is never closed", "  not (KK > 3",
      "      ^"},
+    {"UnquotedText", "profession == seppä", "unknown name 'seppä'; quote a text: profession == \"seppä\"",
+     "  profession == seppä", "                ^"},
+    {"UnquotedTextAsWritten", "KK > 3 and Equipment != Onki",
+     "unknown name 'Onki'; quote a text: Equipment != \"Onki\"", "  KK > 3 and Equipment != Onki",
+     "                          ^"},
+    {"NoSuchProfession", "profession == \"sepä\"", "no profession 'sepä'; closest: seppä", "  profession == \"sepä\"",
+     "                ^"},
+    {"NoSuchEquipmentOnTheLeft", "\"kevyt\" == equipment",
+     "no equipment 'kevyt'; closest: Kevyt pieni jousi, Kevyt normaali jousi, Kevyt iso jousi, Kevyt varsijousi",
+     "  \"kevyt\" == equipment", "  ^"},
+    {"NoSuchWeaponSkill", "weapon_skill != \"Miekat +1 %\"",
+     "no weapon_skill 'Miekat +1 %'; closest: Miekat +2 %, Miekat +3 %, Miekat +4 %, Miekat +5 %, Miekat +6 %",
+     "  weapon_skill != \"Miekat +1 %\"", "                  ^"},
 };
 
 class WhereBadCondition : public ::testing::TestWithParam<BadCase> {};

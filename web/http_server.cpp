@@ -1,113 +1,18 @@
-// The only file that knows the HTTP library: Boost.Beast with C++20
-// coroutines. It closes what Beast 1.81 leaves open: the header limit counts
-// every header byte (Beast's own counts only the bytes not yet parsed), a long
-// request line is told from long headers (414, 431), HEAD gets no body, header
-// values are checked for line ends, connections are counted, and a stop lets
-// the answers under way finish.
-#include "web/http_server.hpp"
-
-#include <boost/asio/as_tuple.hpp>
+// The server's loops: accepting connections, the stop, and the threads that
+// run it. What a connection does is in http_connection.cpp.
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/signal_set.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
-#include <boost/asio/use_awaitable.hpp>
-#include <boost/asio/write.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/http.hpp>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <mutex>
-#include <set>
+#include <map>
 #include <thread>
-#include <vector>
+
+#include "web/http_server_impl.hpp"
 
 namespace hahmot::web {
 
-namespace {
-
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-using tcp = net::ip::tcp;
-
-constexpr auto nothrow = net::as_tuple(net::use_awaitable);
-
-using Clock = std::chrono::steady_clock;
-
-// A connection's state that the stop reaches from another thread.
-struct Session {
-    explicit Session(tcp::socket socket) : stream(std::move(socket)) {}
-    beast::tcp_stream stream;
-    std::atomic<bool> idle{false};  // waiting for the first byte of a request
-};
-
-bool safe_header_text(std::string_view text)
-{
-    for (const char ch : text) {
-        if (ch == '\r' || ch == '\n' || ch == '\0') return false;
-    }
-    return true;
-}
-
-double milliseconds_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-}  // namespace
-
-// One event loop a thread, each connection on one of them: no lock is shared
-// between the loops. Requests that may wait for the database are handled on
-// a pool of workers of their own, so that a slow write stalls no loop.
-struct HttpServer::Impl {
-    using Guard = net::executor_work_guard<net::io_context::executor_type>;
-
-    explicit Impl(const ServerLimits& limits)
-        : limits(limits), contexts(make_contexts(limits.threads)), workers(std::max(1u, limits.workers)),
-          control(net::make_strand(*contexts.front())), acceptor(control), grace(control), signals(control)
-    {
-        for (const auto& context : contexts) guards.emplace_back(context->get_executor());
-    }
-
-    static std::vector<std::unique_ptr<net::io_context>> make_contexts(unsigned count)
-    {
-        std::vector<std::unique_ptr<net::io_context>> made;
-        for (unsigned i = 0; i < std::max(1u, count); ++i) made.push_back(std::make_unique<net::io_context>(1));
-        return made;
-    }
-
-    HttpService* service = nullptr;
-    ServerLimits limits;
-    std::vector<std::unique_ptr<net::io_context>> contexts;
-    std::vector<Guard> guards;  // keep each loop running until the stop is done
-    std::size_t next_context = 0;
-    net::thread_pool workers;
-    net::strand<net::io_context::executor_type> control;  // the acceptor, the stop and its timer
-    tcp::acceptor acceptor;
-    net::steady_timer grace;
-    net::signal_set signals;
-    std::atomic<bool> stopping{false};
-    std::mutex sessions_mutex;
-    std::set<std::shared_ptr<Session>> sessions;
-
-    net::awaitable<void> accept_loop();
-    net::awaitable<void> serve(std::shared_ptr<Session> session);
-    net::awaitable<bool> serve_one(Session& session, beast::flat_buffer& buffer);
-    net::awaitable<bool> send(Session& session, const Request& request, Response response, unsigned version,
-                              bool keep_alive, Clock::time_point start);
-    void begin_stop();
-    void finish();
-    void ended(const std::shared_ptr<Session>& session);
-};
+using server_detail::nothrow;
+using server_detail::Session;
 
 net::awaitable<void> HttpServer::Impl::accept_loop()
 {
@@ -122,165 +27,48 @@ net::awaitable<void> HttpServer::Impl::accept_loop()
             co_await pause.async_wait(nothrow);
             continue;
         }
-        auto session = std::make_shared<Session>(std::move(socket));
+        boost::system::error_code no_peer;
+        const tcp::endpoint peer = socket.remote_endpoint(no_peer);
+        if (no_peer) continue;
+        auto session = std::make_shared<Session>(std::move(socket), peer.address());
         {
             std::lock_guard lock(sessions_mutex);
-            if (sessions.size() >= limits.max_connections) continue;  // the socket closes with the session
+            // The socket closes with the session when no room can be made.
+            if (sessions.size() >= limits.max_connections && !make_room()) continue;
             sessions.insert(session);
         }
         boost::system::error_code ignored;
         session->stream.socket().set_option(tcp::no_delay(true), ignored);
+        session->stream.socket().set_option(net::socket_base::send_buffer_size(limits.send_buffer_bytes), ignored);
         net::co_spawn(session->stream.get_executor(), serve(session), net::detached);
     }
 }
 
-net::awaitable<void> HttpServer::Impl::serve(std::shared_ptr<Session> session)
+// A new client is always let in while any connection waits for a request:
+// the address that holds the most connections gives up the one that has
+// waited longest, so that no address holds more than its share while others
+// wait. Called with the sessions locked; false when every connection is
+// busy with an answer.
+bool HttpServer::Impl::make_room()
 {
-    // Room for a whole request at its limits, and one read more.
-    beast::flat_buffer buffer(limits.header_bytes + limits.body_bytes + 4096);
-    try {
-        for (;;) {
-            if (buffer.size() == 0) {
-                session->idle = true;
-                if (stopping) break;
-                session->stream.expires_after(limits.idle_timeout);
-                auto [error, n] = co_await session->stream.async_read_some(buffer.prepare(4096), nothrow);
-                session->idle = false;
-                if (error) break;
-                buffer.commit(n);
-            }
-            if (!co_await serve_one(*session, buffer)) break;
-        }
-    } catch (const std::exception&) {
-        // A failure of the connection itself, e.g. out of memory: drop it.
-    }
-    boost::system::error_code ignored;
-    session->stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
-    session->stream.close();
-    ended(session);
-}
-
-// Reads one request, whose first bytes are in the buffer, and answers it.
-// Returns whether the connection stays open for the next.
-net::awaitable<bool> HttpServer::Impl::serve_one(Session& session, beast::flat_buffer& buffer)
-{
-    const Clock::time_point start = Clock::now();
-    session.stream.expires_after(limits.request_deadline);
-    http::request_parser<http::string_body> parser;
-    parser.header_limit(static_cast<std::uint32_t>(limits.header_bytes));
-    parser.body_limit(limits.body_bytes);
-
-    Request request;
-    int refusal = 0;
-    bool line_done = false;
-    std::size_t header_used = 0;
-    beast::error_code error;
-    while (!parser.is_header_done()) {
-        if (!line_done) {
-            const std::string_view data(static_cast<const char*>(buffer.data().data()), buffer.size());
-            const std::size_t end = data.find('\n');
-            if (end != std::string_view::npos) line_done = true;
-            if (std::min(end, data.size()) > limits.request_line_bytes) {
-                refusal = 414;
-                break;
-            }
-        }
-        const std::size_t used = parser.put(buffer.data(), error);
-        buffer.consume(used);
-        header_used += used;
-        if (error == http::error::need_more) error = {};
-        if (error) {
-            // A Content-Length over the body's limit is refused with the header.
-            refusal = error == http::error::header_limit ? (line_done ? 431 : 414)
-                      : error == http::error::body_limit ? 413
-                                                          : 400;
-            break;
-        }
-        if (parser.is_header_done()) break;
-        if (header_used + buffer.size() > limits.header_bytes) {
-            refusal = line_done ? 431 : 414;
-            break;
-        }
-        if (buffer.size() == buffer.max_size()) {
-            refusal = 431;
-            break;
-        }
-        auto [read_error, n] = co_await session.stream.async_read_some(
-            buffer.prepare(std::min<std::size_t>(4096, buffer.max_size() - buffer.size())), nothrow);
-        if (read_error) co_return false;  // the deadline passed, or the client left
-        buffer.commit(n);
-    }
-    if (refusal == 0) {
-        const auto& header = parser.get();
-        request.method = std::string(header.method_string());
-        const std::string_view target = header.target();
-        const std::size_t question = target.find('?');
-        request.path = std::string(target.substr(0, question));
-        if (question != std::string_view::npos) request.query = std::string(target.substr(question + 1));
-        request.host = std::string(header[http::field::host]);
-        request.origin = std::string(header[http::field::origin]);
-        request.sec_fetch_site = std::string(header["Sec-Fetch-Site"]);
-        request.content_type = std::string(header[http::field::content_type]);
-        request.content_encoding = std::string(header[http::field::content_encoding]);
-        // Two hosts, or two lengths, name two different requests.
-        if (header.count(http::field::host) > 1 || header.count(http::field::content_length) > 1) refusal = 400;
-    }
-    if (refusal == 0 && !parser.is_done()) {
-        if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
-            static constexpr std::string_view go_on = "HTTP/1.1 100 Continue\r\n\r\n";
-            auto [write_error, n] = co_await net::async_write(session.stream, net::buffer(go_on), nothrow);
-            if (write_error) co_return false;
-        }
-        std::tie(error, std::ignore) = co_await http::async_read(session.stream, buffer, parser, nothrow);
-        if (error == http::error::body_limit) {
-            refusal = 413;
-        } else if (error == beast::error::timeout || error == net::error::eof ||
-                   error == net::error::connection_reset || error == net::error::operation_aborted) {
-            co_return false;
-        } else if (error) {
-            refusal = 400;
+    std::map<net::ip::address, std::size_t> held;
+    for (const auto& session : sessions) ++held[session->peer];
+    std::shared_ptr<Session> victim;
+    std::size_t most = 0;
+    for (const auto& session : sessions) {
+        if (!session->waiting) continue;
+        const std::size_t count = held[session->peer];
+        if (count > most || (count == most && session->since < victim->since)) {
+            victim = session;
+            most = count;
         }
     }
-    if (refusal != 0) {
-        co_await send(session, request, service->refuse(refusal), 11, false, start);
-        co_return false;
-    }
-
-    auto message = parser.release();
-    request.body = std::move(message.body());
-    Response response;
-    try {
-        if (service->may_wait(request)) {
-            response = co_await net::co_spawn(
-                workers, [&]() -> net::awaitable<Response> { co_return service->handle(request); }, net::use_awaitable);
-        } else {
-            response = service->handle(request);
-        }
-    } catch (const std::exception&) {
-        response = service->refuse(500);
-    }
-    co_return co_await send(session, request, std::move(response), message.version(),
-                            message.keep_alive() && !stopping, start);
-}
-
-net::awaitable<bool> HttpServer::Impl::send(Session& session, const Request& request, Response response,
-                                            unsigned version, bool keep_alive, Clock::time_point start)
-{
-    bool safe = true;
-    for (const auto& [name, value] : response.headers) safe = safe && safe_header_text(name) && safe_header_text(value);
-    if (!safe) response = service->refuse(500);
-
-    http::response<http::string_body> message{static_cast<http::status>(response.status), version};
-    for (const auto& [name, value] : response.headers) message.set(name, value);
-    const std::size_t length = response.body.size();
-    if (request.method != "HEAD") message.body() = std::move(response.body);
-    message.content_length(length);
-    message.keep_alive(keep_alive);
-
-    session.stream.expires_after(limits.write_timeout);
-    auto [error, n] = co_await http::async_write(session.stream, message, nothrow);
-    service->answered(request, response.status, milliseconds_since(start));
-    co_return !error && keep_alive;
+    if (!victim) return false;
+    sessions.erase(victim);
+    net::post(victim->stream.get_executor(), [victim] {
+        if (victim->waiting) victim->stream.cancel();
+    });
+    return true;
 }
 
 void HttpServer::Impl::begin_stop()

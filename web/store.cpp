@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
+#include <cstdint>
 #include <string_view>
-#include <system_error>
 
 namespace hahmot::web {
 
@@ -87,12 +87,7 @@ struct Store::Statement {
 
 Store::Store(const std::string& path, const std::function<std::string()>& new_code)
 {
-    if (path != ":memory:") {
-        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        std::error_code error;
-        if (!folder.empty()) std::filesystem::create_directories(folder, error);
-        if (error) throw StoreError("cannot create " + folder.string() + ": " + error.message());
-    }
+    if (path != ":memory:") file_ = std::make_unique<DatabaseFile>(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
@@ -104,31 +99,59 @@ Store::Store(const std::string& path, const std::function<std::string()>& new_co
         sqlite3_busy_timeout(db_, busy_timeout_ms);
         migrate();
         codes_ = read_codes(new_code);
+        // The column program holds a roll's volume: "ag" or "ho".
         insert_ = std::make_unique<Statement>(
             db_, "INSERT INTO rolls (program, race, seed, name, player, rolled_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        count_ = std::make_unique<Statement>(db_, "SELECT count(*) FROM rolls");
         select_all_ = std::make_unique<Statement>(
             db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls ORDER BY id");
+        select_newest_ = std::make_unique<Statement>(
+            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE id < ?1 "
+                 "ORDER BY id DESC LIMIT ?2");
+        select_party_ = std::make_unique<Statement>(
+            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE in_party "
+                 "ORDER BY id DESC LIMIT ?1");
         select_one_ = std::make_unique<Statement>(
             db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE id = ?1");
         update_party_ = std::make_unique<Statement>(db_, "UPDATE rolls SET in_party = ?2 WHERE id = ?1");
     } catch (const StoreError& error) {
-        insert_.reset();
-        select_all_.reset();
-        select_one_.reset();
-        update_party_.reset();
-        sqlite3_close(db_);
+        close();
         throw StoreError(path + ": " + error.what());
     }
 }
 
-Store::~Store()
+Store::~Store() { close(); }
+
+void Store::close()
 {
-    insert_.reset();
-    select_all_.reset();
-    select_one_.reset();
-    update_party_.reset();
+    for (auto* statement : {&insert_, &count_, &select_all_, &select_newest_, &select_party_, &select_one_, &update_party_}) {
+        statement->reset();
+    }
     sqlite3_close(db_);
 }
+
+// BEGIN IMMEDIATE takes the write lock at once, so that a transaction never
+// fails halfway for want of it; one not committed is rolled back however it ends.
+class Store::Transaction {
+public:
+    explicit Transaction(Store& store) : store_(store) { store_.execute("BEGIN IMMEDIATE"); }
+    ~Transaction()
+    {
+        if (!committed_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit()
+    {
+        store_.execute("COMMIT");
+        committed_ = true;
+    }
+
+private:
+    Store& store_;
+    bool committed_ = false;
+};
 
 void Store::execute(const char* sql)
 {
@@ -169,68 +192,58 @@ void Store::migrate()
     // every commit, so that a committed roll survives a power cut too.
     execute("PRAGMA journal_mode = WAL");
     execute("PRAGMA synchronous = FULL");
-    execute("BEGIN IMMEDIATE");
-    try {
-        const Header header = read_header();
-        if (header.application == 0) {
-            execute(("PRAGMA application_id = " + std::to_string(store_application_id)).c_str());
-        }
-        for (std::int64_t version = header.version; version < store_schema_version; ++version) {
-            execute(std::string(migrations[static_cast<std::size_t>(version)]).c_str());
-            execute(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
-        }
-        execute("COMMIT");
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+    Transaction transaction(*this);
+    const Header header = read_header();
+    if (header.application == 0) {
+        execute(("PRAGMA application_id = " + std::to_string(store_application_id)).c_str());
     }
+    for (std::int64_t version = header.version; version < store_schema_version; ++version) {
+        execute(std::string(migrations[static_cast<std::size_t>(version)]).c_str());
+        execute(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
+    }
+    transaction.commit();
 }
 
 TableCodes Store::read_codes(const std::function<std::string()>& new_code)
 {
-    execute("BEGIN IMMEDIATE");
-    try {
-        TableCodes codes;
-        Statement select(db_, "SELECT players_code, game_master_code FROM game_table WHERE id = 1");
-        if (select.step()) {
-            codes = {select.text(0), select.text(1)};
-        } else {
-            codes.players = new_code();
-            do codes.game_master = new_code();
-            while (codes.game_master == codes.players);
-            Statement insert(db_, "INSERT INTO game_table (id, players_code, game_master_code) VALUES (1, ?1, ?2)");
-            insert.bind(1, codes.players);
-            insert.bind(2, codes.game_master);
-            insert.step();
-        }
-        execute("COMMIT");
-        return codes;
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+    Transaction transaction(*this);
+    TableCodes codes;
+    Statement select(db_, "SELECT players_code, game_master_code FROM game_table WHERE id = 1");
+    if (select.step()) {
+        codes = {select.text(0), select.text(1)};
+    } else {
+        codes.players = new_code();
+        do codes.game_master = new_code();
+        while (codes.game_master == codes.players);
+        Statement insert(db_, "INSERT INTO game_table (id, players_code, game_master_code) VALUES (1, ?1, ?2)");
+        insert.bind(1, codes.players);
+        insert.bind(2, codes.game_master);
+        insert.step();
     }
+    transaction.commit();
+    return codes;
 }
 
-std::int64_t Store::add(const NewRoll& roll)
+std::optional<std::int64_t> Store::add(const NewRoll& roll)
 {
     std::lock_guard lock(mutex_);
-    execute("BEGIN IMMEDIATE");
-    try {
-        Statement::Reset reset{*insert_};
-        insert_->bind(1, roll.program);
-        insert_->bind(2, roll.race);
-        insert_->bind(3, roll.seed);
-        insert_->bind(4, roll.name);
-        insert_->bind(5, roll.player);
-        insert_->bind(6, roll.rolled_at);
-        insert_->step();
-        const std::int64_t id = sqlite3_last_insert_rowid(db_);
-        execute("COMMIT");
-        return id;
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+    Transaction transaction(*this);
+    {
+        Statement::Reset counted{*count_};
+        count_->step();
+        if (count_->integer(0) >= store_max_rolls) return std::nullopt;
     }
+    Statement::Reset reset{*insert_};
+    insert_->bind(1, roll.volume);
+    insert_->bind(2, roll.race);
+    insert_->bind(3, roll.seed);
+    insert_->bind(4, roll.name);
+    insert_->bind(5, roll.player);
+    insert_->bind(6, roll.rolled_at);
+    insert_->step();
+    const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    transaction.commit();
+    return id;
 }
 
 namespace {
@@ -239,7 +252,7 @@ StoredRoll roll_of(auto& statement)
 {
     StoredRoll stored;
     stored.id = statement.integer(0);
-    stored.roll.program = statement.text(1);
+    stored.roll.volume = statement.text(1);
     stored.roll.race = static_cast<int>(statement.integer(2));
     stored.roll.seed = static_cast<std::uint16_t>(statement.integer(3));
     stored.roll.name = statement.text(4);
@@ -260,6 +273,29 @@ std::vector<StoredRoll> Store::rolls()
     return all;
 }
 
+std::vector<StoredRoll> Store::newest(std::size_t limit, std::optional<std::int64_t> before)
+{
+    std::lock_guard lock(mutex_);
+    Statement::Reset reset{*select_newest_};
+    select_newest_->bind(1, before.value_or(INT64_MAX));
+    select_newest_->bind(2, static_cast<std::int64_t>(limit));
+    std::vector<StoredRoll> rolls;
+    while (select_newest_->step()) rolls.push_back(roll_of(*select_newest_));
+    std::reverse(rolls.begin(), rolls.end());
+    return rolls;
+}
+
+std::vector<StoredRoll> Store::newest_in_party(std::size_t limit)
+{
+    std::lock_guard lock(mutex_);
+    Statement::Reset reset{*select_party_};
+    select_party_->bind(1, static_cast<std::int64_t>(limit));
+    std::vector<StoredRoll> rolls;
+    while (select_party_->step()) rolls.push_back(roll_of(*select_party_));
+    std::reverse(rolls.begin(), rolls.end());
+    return rolls;
+}
+
 std::optional<StoredRoll> Store::roll(std::int64_t id)
 {
     std::lock_guard lock(mutex_);
@@ -272,19 +308,14 @@ std::optional<StoredRoll> Store::roll(std::int64_t id)
 bool Store::set_in_party(std::int64_t id, bool in_party)
 {
     std::lock_guard lock(mutex_);
-    execute("BEGIN IMMEDIATE");
-    try {
-        Statement::Reset reset{*update_party_};
-        update_party_->bind(1, id);
-        update_party_->bind(2, in_party ? 1 : 0);
-        update_party_->step();
-        const bool changed = sqlite3_changes(db_) > 0;
-        execute("COMMIT");
-        return changed;
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    Transaction transaction(*this);
+    Statement::Reset reset{*update_party_};
+    update_party_->bind(1, id);
+    update_party_->bind(2, in_party ? 1 : 0);
+    update_party_->step();
+    const bool changed = sqlite3_changes(db_) > 0;
+    transaction.commit();
+    return changed;
 }
 
 }  // namespace hahmot::web

@@ -5,15 +5,13 @@
 #include <cstddef>
 
 #include "core/rules/record_fields.hpp"
+#include "core/text/closest.hpp"
 
 namespace hahmot {
 
 namespace {
 
-constexpr ValueName number_field(const NamedField& f)
-{
-    return {.name = f.name, .source = {.from = ValueSource::From::field, .field = f.field}};
-}
+constexpr ValueName number_field(const NamedField& f) { return {.name = f.name, .source = {.field = f.field}}; }
 
 constexpr ValueName long_field(const NamedLongField& f)
 {
@@ -28,86 +26,39 @@ constexpr ValueName list_field(const NamedArrayField<N>& f, const std::int16_t* 
             .elements = static_cast<std::uint8_t>(N)};
 }
 
-constexpr ValueName rolled_number(FixedText<31> name, std::int16_t RolledCharacter::*member)
+// A sheet's value as a condition names it: by its key, or by its label.
+constexpr ValueName sheet_name(const SheetValue& v, FixedText<31> name)
 {
-    return {.name = name, .source = {.from = ValueSource::From::rolled, .rolled = member}};
+    return {.name = name,
+            .kind = v.kind,
+            .source = v.source,
+            .wide = v.source.from == ValueSource::From::long_field,
+            .texts = v.texts};
 }
 
-constexpr ValueName text_value(FixedText<31> name, std::string_view (*read)(const RolledCharacter&))
-{
-    return {.name = name, .kind = ValueKind::text, .source = {.from = ValueSource::From::text, .text = read}};
-}
+// A value that the record does not hold is named by its key; some by their labels too.
+constexpr bool named_by_key(const SheetValue& v) { return v.naming != Naming::none && !is_record_key(v.key); }
+constexpr bool named_by_label(const SheetValue& v) { return v.naming == Naming::key_and_label; }
 
-// The values a sheet document holds: the record's keys, then the character's
-// own figures, texts and yes/no.
-constexpr std::size_t document_name_count = record_fields.size() + record_long_fields.size() + 3 + 7;
+constexpr std::size_t name_count = record_fields.size() + record_long_fields.size() + 3 +
+                                   std::count_if(sheet_values.begin(), sheet_values.end(), named_by_key) +
+                                   std::count_if(sheet_values.begin(), sheet_values.end(), named_by_label);
 
-constexpr std::array<ValueName, document_name_count> document_names = [] {
-    std::array<ValueName, document_name_count> names{};
+// The record's keys as a sheet document writes them, the document's own
+// figures, texts and yes/no, then the one-word labels of the statistics.
+constexpr std::array<ValueName, name_count> all_names = [] {
+    std::array<ValueName, name_count> names{};
     std::size_t n = 0;
     for (const NamedField& f : record_fields) names[n++] = number_field(f);
     for (const NamedLongField& f : record_long_fields) names[n++] = long_field(f);
     names[n++] = list_field(record_success, [](const Character& c) { return c.success.data(); });
     names[n++] = list_field(record_resist, [](const Character& c) { return c.resist.data(); });
     names[n++] = list_field(record_location_points, [](const Character& c) { return c.location_points.data(); });
-    names[n++] = rolled_number("voima_total", &RolledCharacter::voima_total);
-    names[n++] = rolled_number("zox_figure", &RolledCharacter::zox_figure);
-    names[n++] = rolled_number("nox_figure", &RolledCharacter::nox_figure);
-    names[n++] = text_value("profession", [](const RolledCharacter& r) { return std::string_view(r.profession); });
-    names[n++] = {.name = "unemployed",
-                  .kind = ValueKind::yes_no,
-                  .source = {.from = ValueSource::From::yes_no,
-                             .yes_no = [](const RolledCharacter& r) { return r.unemployed; }}};
-    names[n++] = text_value("weapon_skill", [](const RolledCharacter& r) { return std::string_view(r.weapon_skill); });
-    names[n++] = text_value("equipment", [](const RolledCharacter& r) { return std::string_view(r.equipment); });
-    return names;
-}();
-
-// The one-word labels of the statistics' figures and the document's name of
-// each figure.
-struct Label {
-    FixedText<31> label;
-    FixedText<31> name;
-};
-
-constexpr std::array<Label, 20> labels{{
-    {"VOIMA", "voima_total"},
-    {"ÄLY", "intellect"},
-    {"ILMA", "air"},
-    {"VESI", "water"},
-    {"TULI", "fire"},
-    {"MAA", "earth"},
-    {"VAST.", "resistance"},
-    {"MAGIA", "magic"},
-    {"KESTO", "endurance"},
-    {"OS%", "hit_pct"},
-    {"Vä/To%", "dodge_pct"},
-    {"NOPEUS", "speed"},
-    {"KOKO", "size"},
-    {"LIIK.NOP.", "move"},
-    {"ZOX", "zox_figure"},
-    {"NOX", "nox_figure"},
-    {"KK", "kk_total"},
-    {"Kan", "carry_kg"},
-    {"Ammattitaito", "profession_skill"},
-    {"Loitsut", "spells"},
-}};
-
-constexpr ValueName document_name(std::string_view name)
-{
-    for (const ValueName& v : document_names) {
-        if (v.name.view() == name) return v;
+    for (const SheetValue& v : sheet_values) {
+        if (named_by_key(v)) names[n++] = sheet_name(v, v.key);
     }
-    throw "a label names a value that no document name holds";
-}
-
-constexpr std::array<ValueName, document_name_count + labels.size()> all_names = [] {
-    std::array<ValueName, document_name_count + labels.size()> names{};
-    std::size_t n = 0;
-    for (const ValueName& v : document_names) names[n++] = v;
-    for (const Label& l : labels) {
-        names[n] = document_name(l.name);
-        names[n++].name = l.label;
+    for (const SheetValue& v : sheet_values) {
+        if (named_by_label(v)) names[n++] = sheet_name(v, v.label);
     }
     return names;
 }();
@@ -127,67 +78,8 @@ static_assert(names_differ_exactly(), "each name stands for one value");
 // is a capital and 0x20 more its small letter (0x97 is the sign ×).
 constexpr unsigned char latin1_lead = 0xC3;
 
-// The name's characters, one element each, as a code point.
-std::vector<char32_t> code_points(std::string_view text)
-{
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        std::size_t k = 1;
-        for (; k < length && i + k < text.size(); ++k) point = (point << 6) | (text[i + k] & 0x3F);
-        points.push_back(point);
-        i += k;
-    }
-    return points;
-}
-
-// The optimal string alignment distance: insertions, deletions, changes and
-// swaps of neighbours, so that "strenght" is one step from "strength".
-std::size_t edit_distance(const std::vector<char32_t>& a, const std::vector<char32_t>& b)
-{
-    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-            }
-        }
-    }
-    return d[a.size()][b.size()];
-}
-
 // At most this many names are offered for an unknown one.
 constexpr std::size_t closest_at_most = 5;
-
-// The names that begin with what was written, or else those fewest edits away.
-std::vector<std::string_view> closest_names(const std::string& folded)
-{
-    std::vector<std::string_view> names;
-    if (folded.size() >= 2) {
-        for (const ValueName& v : all_names) {
-            if (folded_name(v.name).starts_with(folded) && names.size() < closest_at_most) names.push_back(v.name);
-        }
-        if (!names.empty()) return names;
-    }
-    const std::vector<char32_t> written = code_points(folded);
-    std::vector<std::pair<std::size_t, std::string_view>> ranked;
-    for (const ValueName& v : all_names) {
-        ranked.emplace_back(edit_distance(written, code_points(folded_name(v.name))), v.name.view());
-    }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, name] : ranked) {
-        if (distance != ranked.front().first || names.size() == closest_at_most) break;
-        names.push_back(name);
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -223,28 +115,39 @@ NameLookup find_value_name(std::string_view written)
     }
     if (lookup.names.size() == 1) return {.kind = NameLookup::Kind::found, .found = lookup.found};
     if (!lookup.names.empty()) return {.kind = NameLookup::Kind::ambiguous, .names = std::move(lookup.names)};
-    return {.kind = NameLookup::Kind::unknown, .names = closest_names(folded)};
+    std::vector<std::string_view> names;
+    for (const ValueName& v : all_names) names.push_back(v.name);
+    return {.kind = NameLookup::Kind::unknown, .names = closest_of(written, names)};
+}
+
+ValueSource source_of(const ValueName& name, std::size_t element)
+{
+    ValueSource source = name.source;
+    if (source.from == ValueSource::From::list) source.index = element;
+    return source;
 }
 
 std::int32_t number_of(const ValueName& name, const RolledCharacter& character, std::size_t element)
 {
-    const ValueSource& s = name.source;
-    switch (s.from) {
-    case ValueSource::From::field: return character.record.*s.field;
-    case ValueSource::From::long_field: return character.record.*s.long_field;
-    case ValueSource::From::list: return s.list(character.record)[element];
-    case ValueSource::From::rolled: return character.*s.rolled;
-    case ValueSource::From::text:
-    case ValueSource::From::yes_no: break;
-    }
-    return 0;
+    return read_number(source_of(name, element), character);
 }
 
-std::string_view text_of(const ValueName& name, const RolledCharacter& character)
+// The candidates that begin with what was written, or else those fewest edits away.
+std::vector<std::string_view> closest_of(std::string_view written, std::span<const std::string_view> candidates)
 {
-    return name.source.text(character);
+    const std::string folded = folded_name(written);
+    std::vector<std::string_view> names;
+    if (folded.size() >= 2) {
+        for (std::string_view candidate : candidates) {
+            if (folded_name(candidate).starts_with(folded) && names.size() < closest_at_most) names.push_back(candidate);
+        }
+        if (!names.empty()) return names;
+    }
+    std::vector<std::string> folded_candidates;
+    for (std::string_view candidate : candidates) folded_candidates.push_back(folded_name(candidate));
+    const std::vector<std::string_view> folded_views(folded_candidates.begin(), folded_candidates.end());
+    for (const std::size_t i : closest(folded, folded_views, closest_at_most)) names.push_back(candidates[i]);
+    return names;
 }
-
-bool yes_no_of(const ValueName& name, const RolledCharacter& character) { return name.source.yes_no(character); }
 
 }  // namespace hahmot

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/rules/character.hpp"
 #include "core/rules/fixed_text.hpp"
@@ -28,7 +29,8 @@ struct NamedArrayField {
 };
 
 /// The 16-bit fields of the record in declaration order, so that a document
-/// lists the record as the code declares it.
+/// lists the record as the code declares it. The armour fields keep the keys
+/// the documents have always had: "armor_chance", ...
 inline constexpr std::array<NamedField, 55> record_fields{{
     {"strength", &Character::strength},
     {"intellect", &Character::intellect},
@@ -47,17 +49,17 @@ inline constexpr std::array<NamedField, 55> record_fields{{
     {"zox", &Character::zox},
     {"nox", &Character::nox},
     {"feature_chance", &Character::feature_chance},
-    {"armor_chance", &Character::armor_chance},
-    {"armor_check", &Character::armor_check},
+    {"armor_chance", &Character::armour_chance},
+    {"armor_check", &Character::armour_check},
     {"zox_extra_chance", &Character::zox_extra_chance},
     {"feature_check", &Character::feature_check},
     {"zox_extra_check", &Character::zox_extra_check},
-    {"armor_roll_a", &Character::armor_roll_a},
-    {"armor_roll_b", &Character::armor_roll_b},
+    {"armor_roll_a", &Character::armour_roll_a},
+    {"armor_roll_b", &Character::armour_roll_b},
     {"zox_extra", &Character::zox_extra},
     {"size_strength", &Character::size_strength},
     {"move_second", &Character::move_second},
-    {"fixed_armor_chance", &Character::fixed_armor_chance},
+    {"fixed_armor_chance", &Character::fixed_armour_chance},
     {"web_check", &Character::web_check},
     {"ambidexter_check", &Character::ambidexter_check},
     {"bow_check", &Character::bow_check},
@@ -96,6 +98,19 @@ inline constexpr std::array<NamedLongField, 3> record_long_fields{{
 inline constexpr NamedArrayField<4> record_success{"success", &Character::success};
 inline constexpr NamedArrayField<4> record_resist{"resist", &Character::resist};
 inline constexpr NamedArrayField<12> record_location_points{"location_points", &Character::location_points};
+
+/// Whether a key is the name of one of the record's fields.
+constexpr bool is_record_key(std::string_view key)
+{
+    for (const NamedField& f : record_fields) {
+        if (f.name.view() == key) return true;
+    }
+    for (const NamedLongField& f : record_long_fields) {
+        if (f.name.view() == key) return true;
+    }
+    return key == record_success.name.view() || key == record_resist.name.view() ||
+           key == record_location_points.name.view();
+}
 
 namespace record_checks {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/rules/volume.hpp"
+#include "core/sheet/output_buffer.hpp"
 #include "core/sheet/sheet_writer.hpp"
 #include "core/sheet/text_layout.hpp"
 
@@ -30,7 +31,7 @@ public:
     /// The volume's program and version name the document's maker, its races
     /// their numbers; the layouts lay out each character's text sheet.
     JsonSheetWriter(std::ostream& out, const Volume& volume, const TextLayouts& layouts)
-        : out_(out), program_(volume.program), version_(volume.version), volume_(&volume), layouts_(&layouts)
+        : out_(out), program_(volume.command), version_(volume.version), volume_(&volume), layouts_(&layouts)
     {
     }
     /// A document made by another program, of a table's characters, each
@@ -48,14 +49,16 @@ public:
     void end() override;
 
 private:
-    void write_line(const std::string& line);
+    void begin_character();
+    void write_character(const RolledCharacter& character, const Volume& volume, const TextLayouts& layouts);
 
-    std::ostream& out_;
+    OutputBuffer out_;
     std::string_view program_;
     std::string_view version_;
     const Volume* volume_ = nullptr;
     const TextLayouts* layouts_ = nullptr;
     bool first_ = true;
+    std::string sheet_;  // room for each character's text sheet
 };
 
 /// The version of the sheet document's shape; it changes only when a key's meaning does.
