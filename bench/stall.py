@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Clients that ask for a page and never read a byte of it. Prints
 "stalled ..." once they have asked (or after --ramp seconds), holds them
---seconds more, then prints how many of them the server cut off.
+--seconds more, then prints how many of them the server cut off, as the
+clients see it and as the kernel's table of the server's sockets shows it (a
+close whose FIN waits behind unread bytes never reaches a client).
 
 Traffic goes to loopback only; the clients are counted (--clients), each
 connect has a time limit, and the run stops by itself."""
@@ -15,6 +17,34 @@ import time
 import loopback
 
 ESTABLISHED = 1  # tcpi_state, the first byte of Linux's struct tcp_info
+# The states of /proc/net/tcp in which the server's end has been closed.
+CLOSED_BY_SERVER = {0x04: "FIN_WAIT1", 0x05: "FIN_WAIT2", 0x06: "TIME_WAIT", 0x07: "CLOSE",
+                    0x09: "LAST_ACK", 0x0B: "CLOSING"}
+
+
+def hex_address(address, port):
+    """ADDRESS:PORT as /proc/net/tcp writes an IPv4 end on a little-endian machine."""
+    return f"{int.from_bytes(socket.inet_aton(address), 'little'):08X}:{port:04X}"
+
+
+def server_ends(port, source):
+    """The server's ends of the connections from SOURCE: (open, closed, bytes queued unsent)."""
+    local = hex_address("127.0.0.1", port)
+    remote = hex_address(source, 0)[:8]
+    opened = closed = queued = 0
+    with open("/proc/net/tcp", encoding="ascii") as table:
+        next(table)
+        for line in table:
+            fields = line.split()
+            if fields[1] != local or not fields[2].startswith(remote):
+                continue
+            state = int(fields[3], 16)
+            queued += int(fields[4].split(":")[0], 16)
+            if state == ESTABLISHED:
+                opened += 1
+            elif state in CLOSED_BY_SERVER:
+                closed += 1
+    return opened, closed, queued
 
 
 def open_stalled(port, source, path, timeout):
@@ -63,9 +93,11 @@ def main():
     print(f"stalled {len(held)} of {args.clients} readers from {args.source}", flush=True)
     time.sleep(args.seconds)
     cut = sum(not still_open(sock) for sock in held)
+    opened, closed, queued = server_ends(args.port, args.source)
     for sock in held:
         sock.close()
-    print(f"after {args.seconds:g} s the server had cut off {cut} of the {len(held)} readers that never read")
+    print(f"after {args.seconds:g} s the server had cut off {cut} of the {len(held)} readers that never read; "
+          f"its ends: {opened} open, {closed} closed, {queued} bytes waiting in its kernel")
     sys.stdout.flush()
 
 
