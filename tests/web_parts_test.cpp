@@ -142,7 +142,7 @@ TEST_F(WebStore, KeepsTheCodesAndRollsAcrossARestart)
     web::Store store(path(), counter);
     EXPECT_EQ(store.codes().players, codes.players);
     EXPECT_EQ(store.codes().game_master, codes.game_master);
-    const auto rolls = store.rolls();
+    const auto rolls = store.newest(10);
     ASSERT_EQ(rolls.size(), 2u);
     EXPECT_EQ(rolls[0].roll.name, "Äijälä");
     EXPECT_EQ(rolls[0].roll.seed, 65535);
