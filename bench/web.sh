@@ -80,12 +80,14 @@ wrk.body = "race=ag%2F2&name=%C3%84ij%C3%A4l%C3%A4&player=Pekka"
 wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
 EOF
 
-# run_wrk NAME URL [SCRIPT]: requests a second, p99 in ms, and errors of all kinds.
+# run_wrk NAME URL [SCRIPT [SECONDS]]: answers of 2xx or 3xx a second, p99 in
+# ms, and errors of all kinds.
 declare -A rate p99 errors
 run_wrk() {
-  local name=$1 url=$2 script=${3:-} out
-  out=$(wrk -t"$threads" -c"$connections" -d"${seconds}s" --timeout 2s --latency ${script:+-s "$script"} "$url")
-  rate[$name]=$(awk '/^Requests\/sec:/ { printf "%d", $2 }' <<<"$out")
+  local name=$1 url=$2 script=${3:-} duration=${4:-$seconds} out
+  out=$(wrk -t"$threads" -c"$connections" -d"${duration}s" --timeout 2s --latency ${script:+-s "$script"} "$url")
+  rate[$name]=$(awk -v d="$duration" '/ requests in / { n = $1 } /Non-2xx or 3xx responses:/ { n -= $5 }
+                                      END { printf "%d", n / d }' <<<"$out")
   p99[$name]=$(awk '$1 == "99%" { v = $2; if (v ~ /us$/) { sub(/us$/, "", v); v /= 1000 }
                                   else if (v ~ /ms$/) sub(/ms$/, "", v); else if (v ~ /s$/) { sub(/s$/, "", v); v *= 1000 }
                                   printf "%.2f", v }' <<<"$out")
@@ -97,7 +99,14 @@ run_wrk() {
 echo "loopback, $connections connections, ${seconds}s each, server threads and nginx workers: $workers"
 run_wrk nginx "$static"
 run_wrk sheet "$sheet"
-run_wrk roll "$players/roll" "$work/roll.lua"
+# A table holds 10,000 rolls: a few seconds of rolls stay under that at the
+# aim, and past it the figure is what was stored.
+run_wrk roll "$players/roll" "$work/roll.lua" $(( seconds < 4 ? seconds : 4 ))
+
+# hey counts every answer: a starved connection shows as a missing one.
+hey_out=$(hey -n "$requests" -c "$connections" -t 5 "$sheet")
+answered=$(awk '/\[200\].*responses/ { print $2 }' <<<"$hey_out")
+echo "hey          $requests requests from $connections clients: ${answered:-0} answered 200"
 
 # The sheet page while 2,000 idle and 600 trickling connections besiege the
 # server from two other addresses, and a third asks for it five times a second.
@@ -108,11 +117,6 @@ run_wrk besieged "$sheet"
 wait "$siege_pid"; siege_pid=
 cat "$work/siege"
 third=$(awk '{ sub(/,/, "", $14); print ($12 == $14 && $12 > 0) }' "$work/siege")
-
-# hey counts every answer: a starved connection shows as a missing one.
-hey_out=$(hey -n "$requests" -c "$connections" -t 5 "$sheet")
-answered=$(awk '/\[200\]/ { print $2 }' <<<"$hey_out")
-echo "hey          $requests requests from $connections clients: ${answered:-0} answered 200"
 
 half=$((rate[nginx] / 2))
 verdict() { if [ "$1" = 1 ]; then echo "meets"; else echo "misses"; fi; }
