@@ -103,8 +103,6 @@ Store::Store(const std::string& path, const std::function<std::string()>& new_co
         insert_ = std::make_unique<Statement>(
             db_, "INSERT INTO rolls (program, race, seed, name, player, rolled_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
         count_ = std::make_unique<Statement>(db_, "SELECT count(*) FROM rolls");
-        select_all_ = std::make_unique<Statement>(
-            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls ORDER BY id");
         select_newest_ = std::make_unique<Statement>(
             db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE id < ?1 "
                  "ORDER BY id DESC LIMIT ?2");
@@ -124,7 +122,7 @@ Store::~Store() { close(); }
 
 void Store::close()
 {
-    for (auto* statement : {&insert_, &count_, &select_all_, &select_newest_, &select_party_, &select_one_, &update_party_}) {
+    for (auto* statement : {&insert_, &count_, &select_newest_, &select_party_, &select_one_, &update_party_}) {
         statement->reset();
     }
     sqlite3_close(db_);
@@ -263,15 +261,6 @@ StoredRoll roll_of(auto& statement)
 }
 
 }  // namespace
-
-std::vector<StoredRoll> Store::rolls()
-{
-    std::lock_guard lock(mutex_);
-    Statement::Reset reset{*select_all_};
-    std::vector<StoredRoll> all;
-    while (select_all_->step()) all.push_back(roll_of(*select_all_));
-    return all;
-}
 
 std::vector<StoredRoll> Store::newest(std::size_t limit, std::optional<std::int64_t> before)
 {

@@ -65,8 +65,6 @@ public:
     /// Store a roll and return its id, once it is committed; nullopt, with
     /// nothing stored, when the table holds store_max_rolls already.
     std::optional<std::int64_t> add(const NewRoll& roll);
-    /// Every roll, in the order they were made.
-    std::vector<StoredRoll> rolls();
     /// The newest rolls made before the roll of id before (of all, when it
     /// is none), at most limit of them, in the order they were made.
     std::vector<StoredRoll> newest(std::size_t limit, std::optional<std::int64_t> before = std::nullopt);
@@ -93,7 +91,6 @@ private:
     TableCodes codes_;
     std::unique_ptr<Statement> insert_;
     std::unique_ptr<Statement> count_;
-    std::unique_ptr<Statement> select_all_;
     std::unique_ptr<Statement> select_newest_;
     std::unique_ptr<Statement> select_party_;
     std::unique_ptr<Statement> select_one_;
