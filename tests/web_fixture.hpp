@@ -38,7 +38,7 @@ protected:
         options.seeds = [this] { return static_cast<std::uint16_t>(next_seed++); };
         options.log = &log;
         site = std::make_unique<web::Site>(*store, options);
-        thread = std::thread([this] { server->run(*site, false); });
+        thread = std::thread([this] { server->run(*site); });
     }
 
     void TearDown() override

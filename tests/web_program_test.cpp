@@ -66,6 +66,20 @@ TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
     EXPECT_EQ(path_of(again.line(1)), path_of(master));
 }
 
+// A signal the moment the first address shows stops the server as cleanly
+// as one that comes later, whichever it is.
+TEST(WebProgram, StopsCleanlyOnASignalTheMomentItStarts)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        for (int i = 0; i < 5; ++i) {
+            ServerProcess server = start_server(":memory:");
+            server.line(0);
+            server.signal(signal);
+            EXPECT_EQ(server.wait_for_exit(10s), 0) << signal << " " << i << " " << server.err();
+        }
+    }
+}
+
 // The log is written while the server runs, not only when it stops.
 TEST(WebProgram, WritesItsLogAsItServes)
 {
@@ -224,8 +238,7 @@ TEST(WebProgram, StaysSmallWhileClientsReadNothing)
     const std::string db = dir.file("table.db");
     {
         ServerProcess first = start_server(db);
-        EXPECT_EQ(http_exchange(first.port(), http_request("GET", path_of(first.line(0)), host_of(first.port()))).status,
-                  200);
+        first.line(0);
         first.signal(SIGTERM);
         ASSERT_EQ(first.wait_for_exit(10s), 0);
     }

@@ -155,19 +155,23 @@ std::uint16_t HttpServer::port() const
     return error ? 0 : endpoint.port();
 }
 
-void HttpServer::run(HttpService& service, bool signals)
+void HttpServer::stop_on_signals()
+{
+    // The set keeps a signal that comes before anyone waits for it.
+    impl_->signals.add(SIGINT);
+    impl_->signals.add(SIGTERM);
+    impl_->signals.async_wait([&impl = *impl_](boost::system::error_code error, int) {
+        if (!error) impl.begin_stop();
+    });
+}
+
+void HttpServer::run(HttpService& service)
 {
     Impl& impl = *impl_;
     impl.service = &service;
-    net::post(impl.control, [&impl, signals] {
+    net::post(impl.control, [&impl] {
         if (impl.stopping) return;
         net::co_spawn(impl.control, impl.accept_loop(), net::detached);
-        if (!signals) return;
-        impl.signals.add(SIGINT);
-        impl.signals.add(SIGTERM);
-        impl.signals.async_wait([&impl](boost::system::error_code error, int) {
-            if (!error) impl.begin_stop();
-        });
     });
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < impl.contexts.size(); ++i) {

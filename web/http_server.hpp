@@ -47,9 +47,12 @@ public:
     std::string listen(const std::string& address, std::uint16_t port);
     /// The port listened on, once listen() has succeeded.
     std::uint16_t port() const;
-    /// Serve the service until stop(), or SIGINT or SIGTERM when signals is
-    /// set; then finish the answers under way and return.
-    void run(HttpService& service, bool signals);
+    /// From now on SIGINT and SIGTERM stop the server rather than end the
+    /// process, even one that comes before run().
+    void stop_on_signals();
+    /// Serve the service until stop() or a signal that stop_on_signals()
+    /// caught; then finish the answers under way and return.
+    void run(HttpService& service);
     /// Stop accepting and end run() once the answers under way are sent; from any thread.
     void stop();
 

@@ -196,13 +196,15 @@ int run_web(std::span<const char* const> args, std::ostream& out, std::ostream& 
         return 1;
     }
     try {
+        ServerLimits limits;
+        limits.threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
+        HttpServer server(limits);
+        // Before anything is printed: a signal the moment the addresses show still stops cleanly.
+        server.stop_on_signals();
         Store store(database, random_code);
         if (const std::string warning = store.warning(); !warning.empty()) {
             err << program_name << ": warning: " << printable(warning) << "\n";
         }
-        ServerLimits limits;
-        limits.threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
-        HttpServer server(limits);
         if (const std::string problem = server.listen(options->address, options->port); !problem.empty()) {
             err << program_name << ": " << problem << ": " << with_port(options->address, options->port) << "\n";
             return 1;
@@ -222,7 +224,7 @@ int run_web(std::span<const char* const> args, std::ostream& out, std::ostream& 
                           .log = &err});
         out << site.players_address() << "\n" << site.game_master_address() << "\n\n";
         out << qr_terminal(qr_code(site.players_address()), isatty(STDOUT_FILENO) == 1) << std::flush;
-        server.run(site, true);
+        server.run(site);
         return 0;
     } catch (const StoreError& error) {
         err << program_name << ": " << printable(error.what()) << "\n";
