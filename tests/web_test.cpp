@@ -551,11 +551,12 @@ TEST_P(WebFraming, IsRefusedAndClosed)
 INSTANTIATE_TEST_SUITE_P(Requests, WebFraming, ::testing::ValuesIn(framing_cases),
                          [](const auto& info) { return std::string(info.param.test_name); });
 
+// Header values are read in any case of their letters.
 TEST_F(WebFlow, ChunkedAndAnExpectationOfContinueStillWork)
 {
     testing::HttpConnection connection(port);
     connection.send("POST " + players() + "/roll HTTP/1.1\r\nHost: " + host +
-                    "\r\nContent-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: Chunked\r\n"
+                    "\r\nContent-Type: Application/X-WWW-Form-Urlencoded; charset=UTF-8\r\nTransfer-Encoding: Chunked\r\n"
                     "Expect: 100-Continue\r\n\r\n");
     EXPECT_EQ(connection.receive().status, 100);
     connection.send("9\r\nrace=ag/1\r\n0\r\n\r\n");

@@ -1,9 +1,10 @@
 #include "web/handlers.hpp"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
+#include "core/text/ascii.hpp"
+#include "core/text/whole_number.hpp"
 #include "web/form.hpp"
 #include "web/local_time.hpp"
 #include "web/names.hpp"
@@ -27,20 +28,17 @@ Response answer(int status, std::string_view type, std::string body)
 
 Response see_other(std::string location) { return {303, {{"Location", std::move(location)}}, {}}; }
 
-std::optional<std::int64_t> whole_number(std::string_view text, std::int64_t most)
+// A roll's number in the store, as a path or a query names it.
+std::optional<std::int64_t> roll_id(std::string_view text)
 {
-    std::int64_t value = 0;
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    if (value > most) return std::nullopt;
-    return value;
+    const std::optional<unsigned long> id = whole_number(text, INT64_MAX / 10);
+    if (!id) return std::nullopt;
+    return static_cast<std::int64_t>(*id);
 }
 
 std::optional<TableSheet> stored_sheet(Context& c, std::string_view id_text)
 {
-    const std::optional<std::int64_t> id = whole_number(id_text, INT64_MAX / 10);
+    const std::optional<std::int64_t> id = roll_id(id_text);
     if (!id) return std::nullopt;
     const std::optional<StoredRoll> roll = c.store.roll(*id);
     if (!roll) return std::nullopt;
@@ -50,10 +48,7 @@ std::optional<TableSheet> stored_sheet(Context& c, std::string_view id_text)
 bool form_encoded(std::string_view type)
 {
     constexpr std::string_view form = "application/x-www-form-urlencoded";
-    if (type.size() < form.size()) return false;
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        if ((type[i] | 0x20) != form[i] && type[i] != form[i]) return false;
-    }
+    if (!starts_with_ignoring_case(type, form)) return false;
     return type.size() == form.size() || type[form.size()] == ';' || type[form.size()] == ' ';
 }
 
@@ -72,14 +67,14 @@ std::optional<std::optional<std::int64_t>> rolls_before(std::string_view query)
 {
     constexpr std::string_view key = "before=";
     if (!query.starts_with(key)) return std::optional<std::int64_t>{};
-    const std::optional<std::int64_t> id = whole_number(query.substr(key.size()), INT64_MAX / 10);
+    const std::optional<std::int64_t> id = roll_id(query.substr(key.size()));
     if (!id) return std::nullopt;
     return id;
 }
 
 Response set_party(Context& c, bool in_party)
 {
-    const std::optional<std::int64_t> id = whole_number(c.args[1], INT64_MAX / 10);
+    const std::optional<std::int64_t> id = roll_id(c.args[1]);
     if (!id || !c.store.set_in_party(*id, in_party)) return refused(404);
     return see_other("/gm/" + c.args[0]);
 }
@@ -88,7 +83,7 @@ template <std::string (*document)(const WebRace&, std::uint16_t)>
 Response by_seed(Context& c, std::string_view type)
 {
     const std::optional<WebRace> race = find_web_race(c.args[0], c.args[1]);
-    const std::optional<std::int64_t> seed = whole_number(c.args[2], 65535);
+    const std::optional<unsigned long> seed = whole_number(c.args[2], 65535);
     if (!race || !seed) return refused(404);
     return answer(200, type, document(*race, static_cast<std::uint16_t>(*seed)));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "core/text/ascii.hpp"
 
 namespace hahmot::web {
 
@@ -33,11 +34,7 @@ struct Response {
     std::string header(std::string_view name) const
     {
         for (const auto& [key, value] : headers) {
-            if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
-                    return (a | 0x20) == (b | 0x20);
-                })) {
-                return value;
-            }
+            if (equal_ignoring_case(key, name)) return value;
         }
         return {};
     }

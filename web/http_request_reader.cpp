@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "core/text/ascii.hpp"
 #include "web/http_server_impl.hpp"
 
 namespace hahmot::web::server_detail {
@@ -55,7 +56,7 @@ bool digits(std::string_view text)
 std::optional<std::string_view> absolute_form_host(std::string_view& target)
 {
     for (const std::string_view scheme : {"http://", "https://"}) {
-        if (target.size() < scheme.size() || !beast::iequals(target.substr(0, scheme.size()), scheme)) continue;
+        if (!starts_with_ignoring_case(target, scheme)) continue;
         target.remove_prefix(scheme.size());
         const std::size_t end = std::min(target.find_first_of("/?#"), target.size());
         const std::string_view host = target.substr(0, end);

@@ -1,25 +1,13 @@
 #include "web/request_checks.hpp"
 
+#include "core/text/ascii.hpp"
+
 namespace hahmot::web {
-
-namespace {
-
-bool same_text_ignoring_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool known_host(std::span<const std::string> hosts, std::string_view host)
 {
     for (const std::string& known : hosts) {
-        if (same_text_ignoring_case(known, host)) return true;
+        if (equal_ignoring_case(known, host)) return true;
     }
     return false;
 }
