@@ -11,7 +11,9 @@
 #include "console/program.hpp"
 #include "core/sheet/json_sheet.hpp"
 #include "tests/sheet.hpp"
-#include "tests/support.hpp"
+#include "tests/support/console_run.hpp"
+#include "tests/support/text_checks.hpp"
+#include "tests/support/tools.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 

@@ -13,7 +13,7 @@
 #include "web/random.hpp"
 #include "web/site.hpp"
 #include "web/store.hpp"
-#include "tests/support.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace hahmot {
 namespace {

@@ -15,7 +15,7 @@
 #include "web/program.hpp"
 #include "tests/http_client.hpp"
 #include "tests/server_process.hpp"
-#include "tests/support.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace hahmot {
 namespace {
