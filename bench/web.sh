@@ -5,12 +5,12 @@
 # hey to count that every request of 64 clients was answered. Ends with a
 # line a figure against its aim; it asserts nothing.
 #
-# Usage: bench/web.sh [BUILD_DIR]     (default out/bench)
+# Usage: bench/web.sh [BUILD_DIR]     (default out/release)
 # BENCH_QUICK=1: one-second runs; it checks that the script works, its
 # figures mean little.
 set -euo pipefail
 
-build=${1:-out/bench}
+build=${1:-out/release}
 connections=64 threads=4
 # hey gives each client requests / clients requests: a whole number of them.
 seconds=10 requests=$((connections * 1000))
