@@ -14,8 +14,10 @@ set(HAHMOT_PACKAGE_MAINTAINER "hahmot-työryhmä <hahmot@example.org>" CACHE STR
 install(TARGETS hahmot-ag hahmot-ho RUNTIME DESTINATION "${HAHMOT_INSTALL_GAMESDIR}")
 install(TARGETS hahmot-web RUNTIME DESTINATION "${HAHMOT_INSTALL_GAMESDIR}")
 
-install(FILES man/hahmot-ag.6 man/hahmot-ho.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
-install(FILES man/hahmot-web.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+# The man pages as man/CMakeLists.txt made them.
+install(FILES "${PROJECT_BINARY_DIR}/man/hahmot-ag.6" "${PROJECT_BINARY_DIR}/man/hahmot-ho.6"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${PROJECT_BINARY_DIR}/man/hahmot-web.6" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 # hahmot-ho's file is a link to hahmot-ag's, and is installed as one.
 install(FILES completion/hahmot-ag completion/hahmot-ho
         DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
@@ -28,6 +30,16 @@ set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/debian_docs.cmake")
 set(CPACK_HAHMOT_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_HAHMOT_MANDIR "${CMAKE_INSTALL_MANDIR}")
 set(CPACK_HAHMOT_DOCDIR "${CMAKE_INSTALL_DOCDIR}")
+
+# The package's version is the project's; Debian also reads one from the
+# changelog's top entry, so the two must agree.
+file(STRINGS packaging/changelog changelog_top LIMIT_COUNT 1)
+string(REGEX REPLACE "^hahmot \\(([^)]*)\\).*" "\\1" changelog_version "${changelog_top}")
+if(NOT changelog_version STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog's top entry is version ${changelog_version}, "
+                      "project() gives ${PROJECT_VERSION}: give the changelog an entry for it")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hahmot)

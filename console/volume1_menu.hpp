@@ -4,6 +4,7 @@
 
 #include "console/menu.hpp"
 #include "console/program.hpp"
+#include "core/rules/version.hpp"
 #include "volume1/volume.hpp"
 
 namespace hahmot::volume1 {
@@ -34,7 +35,7 @@ inline constexpr Program program{
     .text_layouts = {text_layouts},
     .menu =
         {
-            .banner = "Ruvex-hahmonluoja v1.20, Hahmot A-G\nTekijät: hahmot-työryhmä\n",
+            .banner = "Ruvex-hahmonluoja v" HAHMOT_VERSION ", Hahmot A-G\nTekijät: hahmot-työryhmä\n",
             .entries = menu_entries,
             .prompt = "\n\nAnna numero: ",
         },

@@ -4,6 +4,7 @@
 
 #include "console/menu.hpp"
 #include "console/program.hpp"
+#include "core/rules/version.hpp"
 #include "volume2/volume.hpp"
 #include "console/thanks.hpp"
 
@@ -33,7 +34,7 @@ inline constexpr Program program{
     .text_layouts = {text_layouts},
     .menu =
         {
-            .banner = "Ruvex-hahmonluoja v1.20, Hahmot H-Ö\nTekijät: hahmot-työryhmä\n\n",
+            .banner = "Ruvex-hahmonluoja v" HAHMOT_VERSION ", Hahmot H-Ö\nTekijät: hahmot-työryhmä\n\n",
             .entries = menu_entries,
             .prompt = "\n\n\nAnna numero: ",
             .show_thanks = show_thanks,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/program.hpp"
+#include "core/rules/version.hpp"
 #include "core/sheet/text_stream.hpp"
 #include "tests/process.hpp"
 #include "tests/sheet.hpp"
@@ -234,7 +235,7 @@ TEST(BuiltInfo, VersionAndHelpGoToStdout)
         const std::string name(binary->program->volume.program);
         const ProcessResult version = run_process(launch_for(*binary, {"--version"}, ""));
         EXPECT_EQ(version.exit_code, exit_ok);
-        EXPECT_EQ(version.out, name + " 1.20\n");
+        EXPECT_EQ(version.out, name + " " HAHMOT_VERSION "\n");
         EXPECT_EQ(version.err, "");
 
         const ProcessResult help = run_process(launch_for(*binary, {"--help"}, ""));

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rules/version.hpp"
 #include "tests/page_text.hpp"
 #include "tests/print_pdf.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -128,7 +129,7 @@ TEST_P(PrintedPage, OneA4PageACharacterShowingItsTextSheet)
         ASSERT_FALSE(words.empty()) << "the page shows no text";
         ASSERT_FALSE(sheet_words.empty()) << "the text sheet is empty";
         EXPECT_EQ(words.front(), sheet_words.front());  // the race's name heads the page
-        EXPECT_TRUE(testing::contains(shown, std::filesystem::path(c.program).filename().string() + " 1.20"));
+        EXPECT_TRUE(testing::contains(shown, std::filesystem::path(c.program).filename().string() + " " HAHMOT_VERSION));
         EXPECT_NE(shown.find("Siemen: " + std::to_string((c.seed + i) % 65536)), std::string::npos) << shown;
     }
 }

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "console/program.hpp"
+#include "core/rules/version.hpp"
 #include "core/sheet/html_escape.hpp"
 #include "core/sheet/html_sheet.hpp"
+#include "core/sheet/output_buffer.hpp"
 #include "tests/page_text.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support/console_run.hpp"
@@ -126,24 +128,31 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
     }
 }
 
-// A page is written whole as soon as its character is, so --count 65536
-// holds one page at a time; the document's head waits for the first.
-TEST(HtmlDocument, WritesEachPageAsItComes)
+// Pages are handed to the stream in blocks as they come, so --count 65536
+// holds at most a block of them; the document's head waits for the first.
+TEST(HtmlDocument, HandsOnItsPagesInBlocksAsTheyCome)
 {
     const RaceProfile& race = volume2::program.volume.race(5);
     std::ostringstream out;
-    HtmlSheetWriter writer(out, "hahmot-ho", "1.20");
+    HtmlSheetWriter writer(out, "hahmot-ho", version);
     writer.begin();
     EXPECT_EQ(out.str(), "");
-    for (int seed : {10, 11}) {
-        const std::size_t before = out.str().size();
+    std::vector<std::size_t> handed;  // the bytes in the stream after each page
+    for (int seed = 0; seed < 40; ++seed) {
         writer.write(sheet_for(race, seed).rolled);
-        const std::string page = out.str().substr(before);
-        EXPECT_EQ(pages_of(page).size(), 1u);
-        EXPECT_TRUE(page.ends_with("</section>\n"));
+        handed.push_back(out.str().size());
     }
     writer.end();
-    EXPECT_TRUE(out.str().ends_with("</section>\n</body>\n</html>\n"));
+    const std::string document = out.str();
+    EXPECT_TRUE(document.ends_with("</section>\n</body>\n</html>\n"));
+    ASSERT_EQ(pages_of(document).size(), handed.size());
+    std::size_t made = 0;  // the end of each page in the document
+    for (std::size_t i = 0; i < handed.size(); ++i) {
+        made = document.find("</section>\n", made) + std::string_view("</section>\n").size();
+        EXPECT_LE(handed[i], made);
+        EXPECT_LE(made - handed[i], OutputBuffer::default_block) << "page " << i;
+    }
+    EXPECT_GT(handed.back(), 0u);
 }
 
 // A browser's tab and a saved PDF are named for the race and the seeds.
@@ -156,7 +165,7 @@ TEST(HtmlDocument, TitleNamesTheRaceAndTheSeeds)
     EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 4087, 1).out), "Rogs · Siemen: 4087");
     EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 65535, 3).out), "Rogs · Siemenet: 65535–1");
     std::ostringstream out;
-    HtmlSheetWriter writer(out, "hahmot-ho", "1.20", "<Seurue>");
+    HtmlSheetWriter writer(out, "hahmot-ho", version, "<Seurue>");
     writer.write(sheet_for(volume2::rogs, 3).rolled);
     writer.end();
     EXPECT_EQ(title_of(out.str()), "&lt;Seurue&gt;");
@@ -218,19 +227,19 @@ TEST(HtmlDocument, EscapesEveryText)
 TEST(HtmlDocument, WritesTheNamesOnTheirLines)
 {
     std::ostringstream out;
-    HtmlSheetWriter writer(out, "hahmot-web", "1.20");
+    HtmlSheetWriter writer(out, "hahmot-web", version);
     writer.set_links({{"<Takaisin>", "/t/x?a=1&b=\"2\""}});
-    writer.write_form(sheet_for(volume2::rogs, 3).rolled, {"Äijälä <b>", "'Pekka'", "hahmot-ho", "1.20"});
+    writer.write_form(sheet_for(volume2::rogs, 3).rolled, {"Äijälä <b>", "'Pekka'", "hahmot-ho", version});
     const std::string long_name(25, 'x');
-    writer.write_form(sheet_for(volume1::bez, 4).rolled, {long_name, "", "hahmot-ag", "1.20"});
+    writer.write_form(sheet_for(volume1::bez, 4).rolled, {long_name, "", "hahmot-ag", version});
     writer.end();
     const std::string html = out.str();
     EXPECT_NE(html.find("Nimi:<span class=\"line\">Äijälä &lt;b&gt;</span>"), std::string::npos);
     EXPECT_NE(html.find("Pelaaja:<span class=\"line\">&#39;Pekka&#39;</span>"), std::string::npos);
     EXPECT_NE(html.find("Nimi:<span class=\"line long\">" + long_name + "</span>"), std::string::npos);
     EXPECT_NE(html.find("Pelaaja:<span class=\"line\"></span>"), std::string::npos);
-    EXPECT_NE(html.find("hahmot-ho 1.20 · Siemen: 3"), std::string::npos);
-    EXPECT_NE(html.find("hahmot-ag 1.20 · Siemen: 4"), std::string::npos);
+    EXPECT_NE(html.find("hahmot-ho " HAHMOT_VERSION " · Siemen: 3"), std::string::npos);
+    EXPECT_NE(html.find("hahmot-ag " HAHMOT_VERSION " · Siemen: 4"), std::string::npos);
     EXPECT_NE(html.find("<nav class=\"links\"><a href=\"/t/x?a=1&amp;b=&quot;2&quot;\">&lt;Takaisin&gt;</a></nav>"),
               std::string::npos);
     EXPECT_NE(html.find("@media print { .links { display: none; } }"), std::string::npos);

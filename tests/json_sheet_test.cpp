@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/program.hpp"
+#include "core/rules/version.hpp"
 #include "core/sheet/json_sheet.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support/console_run.hpp"
@@ -169,7 +170,7 @@ TEST(JsonDocument, IsUtf8WithoutClearingOrOtherText)
 TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
 {
     std::ostringstream out;
-    JsonSheetWriter writer(out, "hahmot-web", "1.20");
+    JsonSheetWriter writer(out, "hahmot-web", version);
     writer.begin();
     writer.write_table_character(sheet_for(volume2::qix, 5).rolled,
                                  {&volume2::program.volume, &volume2::program.text_layouts, "Äijälä \"Ö\"", "",

@@ -35,9 +35,9 @@ struct Page {
 void PrintTo(const Page& page, std::ostream* os) { *os << page.path; }
 
 const Page pages[] = {
-    {"HahmotAg", HAHMOT_SOURCE_DIR "/man/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program.volume, nullptr, true},
-    {"HahmotHo", HAHMOT_SOURCE_DIR "/man/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program.volume, nullptr, true},
-    {"HahmotWeb", HAHMOT_SOURCE_DIR "/man/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::program.volume,
+    {"HahmotAg", HAHMOT_MAN_DIR "/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program.volume, nullptr, true},
+    {"HahmotHo", HAHMOT_MAN_DIR "/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program.volume, nullptr, true},
+    {"HahmotWeb", HAHMOT_MAN_DIR "/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::program.volume,
      &volume2::program.volume},
 };
 
@@ -63,9 +63,10 @@ std::vector<std::string> section_lines(const std::string& formatted, std::string
 
 class ManPage : public ::testing::TestWithParam<Page> {};
 
+// Style is mandoc's lowest level: it also finds long lines and unclosed quotes.
 TEST_P(ManPage, MandocFindsNothingToWarnAbout)
 {
-    const ProcessResult lint = run_tool({tool("mandoc"), "-Tlint", "-W", "warning", GetParam().path});
+    const ProcessResult lint = run_tool({tool("mandoc"), "-Tlint", "-W", "style", GetParam().path});
     EXPECT_EQ(lint.exit_code, 0);
     EXPECT_EQ(lint.out + lint.err, "");
 }
@@ -132,16 +133,17 @@ TEST(ManPages, ListEveryNameOfACondition)
     }
 }
 
-TEST(Readme, ListsEveryNameOfACondition)
+// The README points to this page for the names.
+TEST(ConditionsPage, ListsEveryNameOfACondition)
 {
-    std::ifstream file(HAHMOT_SOURCE_DIR "/README.md");
-    const std::string readme{std::istreambuf_iterator<char>(file), {}};
-    ASSERT_FALSE(readme.empty());
+    std::ifstream file(HAHMOT_SOURCE_DIR "/docs/conditions.md");
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(page.empty());
     for (const ValueName& name : value_names()) {
         std::string quoted(1, '`');
         quoted += name.name.view();
         quoted += '`';
-        EXPECT_NE(readme.find(quoted), std::string::npos) << name.name.view();
+        EXPECT_NE(page.find(quoted), std::string::npos) << name.name.view();
     }
 }
 

@@ -59,11 +59,11 @@ for program in hahmot-ag hahmot-ho; do
     installed=$root/bin/$program
     diff <(LC_ALL=C.UTF-8 "$installed" --race 1 --seed 2026) <(LC_ALL=C.UTF-8 "${built[$program]}" --race 1 --seed 2026) ||
         fail "the installed $program prints another sheet than the built one"
-    cmp "$root/share/man/man6/$program.6" "$source_dir/man/$program.6" || fail "$program.6 is not installed as it is"
+    cmp "$root/share/man/man6/$program.6" "$build/man/$program.6" || fail "$program.6 is not installed as the build made it"
 done
 step "installed hahmot-web"
 [ "$("$root/bin/hahmot-web" --version)" = "$("$(dirname "${built[hahmot-ag]}")/hahmot-web" --version)" ] ||
     fail "the installed hahmot-web is another version than the built one"
-cmp "$root/share/man/man6/hahmot-web.6" "$source_dir/man/hahmot-web.6" || fail "hahmot-web.6 is not installed as it is"
+cmp "$root/share/man/man6/hahmot-web.6" "$build/man/hahmot-web.6" || fail "hahmot-web.6 is not installed as the build made it"
 
 echo "the plain build without tests and its install work"

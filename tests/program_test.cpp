@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/program.hpp"
+#include "core/rules/version.hpp"
 #include "core/sheet/text_stream.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support/console_run.hpp"
@@ -37,7 +38,7 @@ constexpr std::int64_t clock_seconds = 1'700'000'321;
 constexpr std::string_view goodbye = "Käytit juuri Ruvex-hahmonluojaa.\n";
 
 constexpr std::string_view ag_menu =
-    "Ruvex-hahmonluoja v1.20, Hahmot A-G\n"
+    "Ruvex-hahmonluoja v" HAHMOT_VERSION ", Hahmot A-G\n"
     "Tekijät: hahmot-työryhmä\n"
     "\n"
     "\nValitse hahmo\n"
@@ -60,7 +61,7 @@ constexpr std::string_view ag_menu =
     "\n\nAnna numero: ";
 
 constexpr std::string_view ho_menu =
-    "Ruvex-hahmonluoja v1.20, Hahmot H-Ö\n"
+    "Ruvex-hahmonluoja v" HAHMOT_VERSION ", Hahmot H-Ö\n"
     "Tekijät: hahmot-työryhmä\n"
     "\n"
     "\n"
@@ -476,7 +477,7 @@ TEST(InfoOption, VersionPrintsNameAndVersion)
 {
     for (const Program* program : {ag, ho}) {
         const RunResult outcome = run_program(*program, {"--version"}, "15\n", pinned());
-        EXPECT_EQ(outcome.out, std::string(program->volume.program) + " 1.20\n");
+        EXPECT_EQ(outcome.out, std::string(program->volume.program) + " " HAHMOT_VERSION "\n");
         EXPECT_EQ(outcome.status, exit_ok);
         EXPECT_EQ(outcome.err, "");
         EXPECT_EQ(outcome.unread, "15\n");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -263,6 +264,12 @@ const BadCase bad_cases[] = {
     {"SingleEquals", "KK = 3", {"'='", "'=='"}, 3},
     {"CStyleAnd", "KK > 3 && KK < 9", {"'&&'", "'and'"}, 7},
     {"SingleQuotes", "profession == 'seppä'", {"quote a text with \""}, 14},
+    {"UnquotedText", "profession != seppä", {"quote a text: profession != \"seppä\""}, 14},
+    {"UnquotedTextOfTwoWords", "equipment == Pieni tikari", {"quote a text: equipment == \"Pieni\""}, 13},
+    {"NoSuchText", "profession == \"sepä\"", {"no profession 'sepä'", "closest: seppä"}, 14},
+    {"NoSuchTextInAnyCase", "profession == \"SEPPÄ\"", {"no profession 'SEPPÄ'", "closest: seppä"}, 14},
+    {"TextThatOnlyLooksPossible", "equipment == \"9 2lk kokemusta ja Iso kilpi\"",
+     {"no equipment '9 2lk", "closest: 1 2lk kokemusta ja Iso kilpi, 2 2lk"}, 13},
     {"Fraction", "KK > 1.5", {"invalid number '1.5'"}, 5},
     {"ChainedComparison", "1 < KK < 9", {"expected 'and', 'or' or the end, not '<'"}, 7},
     {"EndsAfterAnOperator", "KK >", {"ends where a name, a number or a text should follow"}, 4},
@@ -294,6 +301,38 @@ TEST_P(BadQuery, SaysWhatAndWhere)
 
 INSTANTIATE_TEST_SUITE_P(Conditions, BadQuery, ::testing::ValuesIn(bad_cases),
                          [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+// The texts a condition accepts are exactly those that the characters of
+// every race, together, have: none refused that a character has, none
+// accepted that none has.
+TEST(QueryTexts, AreTheTextsThatCharactersHave)
+{
+    std::vector<std::string> professions;
+    std::vector<std::string> equipment;
+    std::vector<std::string> weapon_skills;
+    for (const Volume* volume : {&volume1::volume, &volume2::volume}) {
+        for (std::size_t n = 1; n <= volume->size(); ++n) {
+            const RaceStats stats = race_stats(volume->race(n), n);
+            for (const auto& [lines, seen] : {std::pair{&stats.professions, &professions},
+                                              std::pair{&stats.equipment, &equipment},
+                                              std::pair{&stats.weapon_skills, &weapon_skills}}) {
+                for (const LineStats& line : *lines) {
+                    if (line.count > 0) seen->push_back(line.label);
+                }
+            }
+        }
+    }
+    for (const auto& [name, seen] : {std::pair{"profession", &professions}, std::pair{"equipment", &equipment},
+                                     std::pair{"weapon_skill", &weapon_skills}}) {
+        std::sort(seen->begin(), seen->end());
+        seen->erase(std::unique(seen->begin(), seen->end()), seen->end());
+        const NameLookup lookup = find_value_name(name);
+        ASSERT_EQ(lookup.kind, NameLookup::Kind::found);
+        std::vector<std::string> possible = lookup.found->texts();
+        std::sort(possible.begin(), possible.end());
+        EXPECT_EQ(possible, *seen) << name;
+    }
+}
 
 TEST(QueryAnd, ManyPartsInOneConditionNeedNoDeepStack)
 {

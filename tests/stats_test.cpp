@@ -23,6 +23,7 @@
 #include "console/program.hpp"
 #include "core/query/query.hpp"
 #include "core/rules/hit_locations.hpp"
+#include "core/rules/version.hpp"
 #include "core/stats/stats.hpp"
 #include "core/stats/stats_format.hpp"
 #include "core/stats/stats_html.hpp"
@@ -497,7 +498,7 @@ TEST(StatsJson, HoldsEveryFigureAndShareOfTheRace)
     EXPECT_EQ(document.at("format"), "hahmot-stats");
     EXPECT_EQ(document.at("format_version"), 1);
     EXPECT_EQ(document.at("program"), "hahmot-ag");
-    EXPECT_EQ(document.at("version"), "1.20");
+    EXPECT_EQ(document.at("version"), HAHMOT_VERSION);
     EXPECT_EQ(document.at("seeds"), 65536);
     ASSERT_EQ(document.at("races").size(), 1u);
     const Json& race = document.at("races")[0];
@@ -656,8 +657,9 @@ TEST(StatsWhere, TextAndHtmlShowTheConditionAndTheCount)
 // A condition's control bytes and bytes that are no UTF-8 stay out of every document.
 TEST(StatsWhere, TheConditionIsShownEscaped)
 {
-    const std::string condition = "profession != \"\xff\t\"";
-    const std::string shown = "profession != \"\\xff\\t\"";
+    // Two texts written out: a text compared with a value must be one it can hold.
+    const std::string condition = "\"\xff\t\" != \"seppä\"";
+    const std::string shown = "\"\\xff\\t\" != \"seppä\"";
     for (const char* format : {"text", "json", "html"}) {
         SCOPED_TRACE(format);
         const testing::RunResult run =
@@ -714,7 +716,7 @@ TEST(StatsText, TableOfTheSheetsLabelsWithFiguresInAlignedColumns)
     const RaceStats& stats = stats_of(volume1::program, volume1::flix);
     const std::vector<std::string> lines = lines_of(flix_text(Encoding::utf8));
     ASSERT_GT(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "hahmot-ag 1.20, siemenet 0..65535");
+    EXPECT_EQ(lines[0], "hahmot-ag " HAHMOT_VERSION ", siemenet 0..65535");
     EXPECT_EQ(lines[2], "10 = Flix, 65536 hahmoa");
     EXPECT_EQ(words_of(lines[4]), (std::vector<std::string>{"pienin", "suurin", "keskiarvo", "mediaani"}));
     const std::size_t figures_end = testing::columns_of(lines[4]);
@@ -787,7 +789,7 @@ TEST(StatsText, WithoutRaceTheRacesStandSideBySide)
 std::string html_of(const StatsReport& report)
 {
     std::ostringstream out;
-    write_stats_html(report, "hahmot-ag", "1.20", out);
+    write_stats_html(report, "hahmot-ag", version, out);
     return out.str();
 }
 
@@ -856,7 +858,7 @@ TEST(StatsHtml, PrintsToPdfWithTheRacesAndTheirFigures)
     const testing::ProcessResult text = testing::run_tool({pdftotext, "-layout", "-enc", "UTF-8", pdf, "-"});
     ASSERT_EQ(text.exit_code, 0) << text.err;
 
-    EXPECT_NE(text.out.find("hahmot-ho 1.20, siemenet 0..65535"), std::string::npos);
+    EXPECT_NE(text.out.find("hahmot-ho " HAHMOT_VERSION ", siemenet 0..65535"), std::string::npos);
     for (std::size_t n = 1; n <= volume2::program.volume.size(); ++n) {
         const RaceProfile& race = volume2::program.volume.race(n);
         SCOPED_TRACE(std::string(race.name));

@@ -7,11 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "web/digest.hpp"
 #include "web/form.hpp"
 #include "web/program.hpp"
 #include "web/random.hpp"
-#include "web/site.hpp"
+#include "web/access_log.hpp"
 #include "web/store.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -78,25 +77,6 @@ TEST(WebForm, DecodesAsABrowserEncodes)
     EXPECT_FALSE(web::parse_form("a=%"));
     EXPECT_FALSE(web::parse_form("a=1&a=2"));
     EXPECT_EQ(web::parse_form("a=%00")->get("a"), std::string(1, '\0'));
-}
-
-TEST(WebDigest, MatchesTheStandardsVectors)
-{
-    const auto hex = [](std::string_view bytes) {
-        const auto digest = web::sha256(bytes);
-        std::string text;
-        for (const std::uint8_t byte : digest) text += "0123456789abcdef"[byte >> 4], text += "0123456789abcdef"[byte & 15];
-        return text;
-    };
-    EXPECT_EQ(hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
-              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    EXPECT_EQ(hex(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-    EXPECT_EQ(web::base64(""), "");
-    EXPECT_EQ(web::base64("f"), "Zg==");
-    EXPECT_EQ(web::base64("fo"), "Zm8=");
-    EXPECT_EQ(web::base64("foobar"), "Zm9vYmFy");
 }
 
 TEST(WebCodes, AreLongRandomAndDiffer)

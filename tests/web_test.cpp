@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/process.hpp"
+#include "web/local_time.hpp"
 #include "tests/web_fixture.hpp"
 
 namespace hahmot {
@@ -124,6 +125,30 @@ TEST_F(WebFlow, EveryAnswerCarriesTheSecurityHeaders)
         EXPECT_EQ(answer.header("referrer-policy"), "same-origin") << target;
         EXPECT_EQ(answer.header("x-content-type-options"), "nosniff") << target;
         EXPECT_EQ(answer.header("cache-control") == "no-store", !target.starts_with("/sheet/")) << target;
+    }
+}
+
+// The policy names the hash of the page's own style, as a browser works it
+// out, and no other.
+TEST_F(WebFlow, EachPageAllowsOnlyItsOwnStyle)
+{
+    ASSERT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
+    for (const std::string& target : {players(), game_master(), game_master() + "/party", players() + "/c/1",
+                                      std::string("/sheet/ho/3/7"), std::string("/nowhere")}) {
+        const HttpAnswer answer = get(target);
+        const std::size_t open = answer.body.find("<style>") + 7;
+        const std::size_t close = answer.body.find("</style>", open);
+        ASSERT_NE(close, std::string::npos) << target;
+        testing::Launch launch;
+        launch.argv = {"/usr/bin/python3", "-c",
+                       "import base64, hashlib, sys; "
+                       "print(base64.b64encode(hashlib.sha256(sys.stdin.buffer.read()).digest()).decode(), end='')"};
+        launch.input = answer.body.substr(open, close - open);
+        const testing::ProcessResult hash = testing::run_process(launch);
+        ASSERT_EQ(hash.exit_code, 0) << hash.err;
+        EXPECT_TRUE(answer.header("content-security-policy")
+                        .starts_with("default-src 'none'; style-src 'sha256-" + hash.out + "'; img-src"))
+            << target << ": " << answer.header("content-security-policy");
     }
 }
 
@@ -343,6 +368,78 @@ TEST_P(WebHostile, IsRefusedAndStoresNothing)
 
 INSTANTIATE_TEST_SUITE_P(Requests, WebHostile, ::testing::ValuesIn(hostile_cases),
                          [](const auto& info) { return std::string(info.param.test_name); });
+
+// Framing that a proxy in front might read another way: each is refused,
+// the connection closed, and the roll it carries is not made.
+struct FramingCase {
+    const char* test_name;
+    std::string headers;  // after the Host, each line with its line end
+    std::string body;
+    int status;
+};
+
+const FramingCase framing_cases[] = {
+    {"Identity", "Transfer-Encoding: identity\r\nContent-Length: 9\r\n", "race=ag/1", 501},
+    {"Gzip", "Transfer-Encoding: gzip\r\n", "race=ag/1", 501},
+    {"GzipThenChunked", "Transfer-Encoding: gzip, chunked\r\n", "9\r\nrace=ag/1\r\n0\r\n\r\n", 501},
+    // Beast refuses a coding applied twice as malformed, as it does a length beside chunked.
+    {"ChunkedTwice", "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", "9\r\nrace=ag/1\r\n0\r\n\r\n", 400},
+    {"LengthList", "Content-Length: 9, 9\r\n", "race=ag/1", 400},
+    {"LengthSigned", "Content-Length: +9\r\n", "race=ag/1", 400},
+    {"TwoLengths", "Content-Length: 9\r\nContent-Length: 9\r\n", "race=ag/1", 400},
+    {"FoldedLine", "Content-Length: 9\r\nX-Note: one\r\n two\r\n", "race=ag/1", 400},
+    {"FoldedWithTab", "Content-Length: 9\r\nX-Note: one\r\n\ttwo\r\n", "race=ag/1", 400},
+    {"ExpectOther", "Content-Length: 9\r\nExpect: 200-ok\r\n", "race=ag/1", 417},
+    {"ExpectTwice", "Content-Length: 9\r\nExpect: 100-continue\r\nExpect: 100-continue\r\n", "race=ag/1", 417},
+};
+
+class WebFraming : public testing::WebServerTest, public ::testing::WithParamInterface<FramingCase> {
+protected:
+    void SetUp() override { start(); }
+};
+
+TEST_P(WebFraming, IsRefusedAndClosed)
+{
+    const FramingCase& c = GetParam();
+    testing::HttpConnection connection(port);
+    connection.send("POST " + players() + "/roll HTTP/1.1\r\nHost: " + host +
+                    "\r\nContent-Type: application/x-www-form-urlencoded\r\n" + c.headers + "\r\n" + c.body);
+    const HttpAnswer answer = connection.receive();
+    EXPECT_EQ(answer.status, c.status) << answer.body;
+    EXPECT_TRUE(answer.closed);
+    EXPECT_TRUE(connection.closed_within(std::chrono::seconds(2)));
+    EXPECT_TRUE(store->rolls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, WebFraming, ::testing::ValuesIn(framing_cases),
+                         [](const auto& info) { return std::string(info.param.test_name); });
+
+TEST_F(WebFlow, ChunkedAndAnExpectationOfContinueStillWork)
+{
+    testing::HttpConnection connection(port);
+    connection.send("POST " + players() + "/roll HTTP/1.1\r\nHost: " + host +
+                    "\r\nContent-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: Chunked\r\n"
+                    "Expect: 100-Continue\r\n\r\n");
+    EXPECT_EQ(connection.receive().status, 100);
+    connection.send("9\r\nrace=ag/1\r\n0\r\n\r\n");
+    EXPECT_EQ(connection.receive().status, 303);
+    EXPECT_EQ(store->rolls().size(), 1u);
+}
+
+// The header's limit counts its bytes as they were sent, up to its empty
+// line: the body that follows at once is not counted.
+TEST_F(WebFlow, TheHeaderLimitCountsTheHeaderAsSent)
+{
+    const auto request = [this](std::size_t header_bytes, std::string_view body) {
+        const std::string start = "POST " + players() + "/roll HTTP/1.1\r\nHost: " + host +
+                                  "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                  std::to_string(body.size()) + "\r\nX: ";
+        return start + std::string(header_bytes - start.size() - 4, 'a') + "\r\n\r\n" + std::string(body);
+    };
+    const std::string body = "race=ag/1&name=" + std::string(4000, 'a').substr(0, 50);
+    EXPECT_EQ(http_exchange(port, request(limits.header_bytes, body + std::string(4000, '&'))).status, 303);
+    EXPECT_EQ(http_exchange(port, request(limits.header_bytes + 1, body)).status, 431);
+}
 
 TEST_F(WebFlow, AWrongMethodNamesTheRightOnes)
 {

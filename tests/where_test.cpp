@@ -192,6 +192,19 @@ const BadCase bad_cases[] = {
      "  (KK > 3) or", "             ^"},
     {"UnbalancedParenthesis", "not (KK > 3", "unbalanced parenthesis: this '(' is never closed", "  not (KK > 3",
      "      ^"},
+    {"UnquotedText", "profession == seppä", "unknown name 'seppä'; quote a text: profession == \"seppä\"",
+     "  profession == seppä", "                ^"},
+    {"UnquotedTextAsWritten", "KK > 3 and Equipment != Onki",
+     "unknown name 'Onki'; quote a text: Equipment != \"Onki\"", "  KK > 3 and Equipment != Onki",
+     "                          ^"},
+    {"NoSuchProfession", "profession == \"sepä\"", "no profession 'sepä'; closest: seppä", "  profession == \"sepä\"",
+     "                ^"},
+    {"NoSuchEquipmentOnTheLeft", "\"kevyt\" == equipment",
+     "no equipment 'kevyt'; closest: Kevyt pieni jousi, Kevyt normaali jousi, Kevyt iso jousi, Kevyt varsijousi",
+     "  \"kevyt\" == equipment", "  ^"},
+    {"NoSuchWeaponSkill", "weapon_skill != \"Miekat +1 %\"",
+     "no weapon_skill 'Miekat +1 %'; closest: Miekat +2 %, Miekat +3 %, Miekat +4 %, Miekat +5 %, Miekat +6 %",
+     "  weapon_skill != \"Miekat +1 %\"", "                  ^"},
 };
 
 class WhereBadCondition : public ::testing::TestWithParam<BadCase> {};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/rules/version.hpp"
 #include "core/rules/volume.hpp"
 #include "core/sheet/text_layout.hpp"
 #include "volume1/races/adeveq.hpp"
@@ -39,7 +40,7 @@ inline constexpr std::array<const RaceProfile*, 14> races{{
     &gornox,
 }};
 
-inline constexpr Volume volume{"hahmot-ag", "1.20", races};
+inline constexpr Volume volume{"hahmot-ag", version, races};
 
 /// The layout of each race's text sheet.
 inline constexpr std::array<RaceTextLayout, 14> text_layouts{{

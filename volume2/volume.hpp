@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/rules/version.hpp"
 #include "core/rules/volume.hpp"
 #include "core/sheet/text_layout.hpp"
 #include "volume2/races/morstos.hpp"
@@ -33,7 +34,7 @@ inline constexpr std::array<const RaceProfile*, 11> races{{
     &zoc,
 }};
 
-inline constexpr Volume volume{"hahmot-ho", "1.20", races};
+inline constexpr Volume volume{"hahmot-ho", version, races};
 
 /// The layout of each race's text sheet.
 inline constexpr std::array<RaceTextLayout, 11> text_layouts{{

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/sheet/html_page.hpp"
+#include "web/page_style.hpp"
 #include "web/page_texts.hpp"
 #include "web/qr.hpp"
 #include "web/races.hpp"
@@ -11,42 +12,13 @@ namespace hahmot::web {
 
 namespace {
 
-// Phone first: one column, large type and targets; black on white, as the sheets.
-constexpr std::string_view style = R"(* { box-sizing: border-box; }
-html { color: #000; background: #fff; }
-body { margin: 0 auto; max-width: 42rem; padding: 1rem; font-family: "DejaVu Sans", sans-serif; font-size: 1.1rem;
-  line-height: 1.4; }
-body.wide { max-width: 64rem; }
-h1 { font-size: 1.6rem; margin: 0 0 1rem; }
-h2 { font-size: 1.25rem; margin: 1.5rem 0 .5rem; }
-a { color: #000; }
-label { display: block; margin-top: .8rem; font-weight: bold; }
-select, input, button { display: block; width: 100%; font: inherit; padding: .6rem; margin-top: .3rem;
-  border: 2px solid #000; border-radius: 4px; background: #fff; color: #000; }
-button { margin-top: 1.2rem; font-weight: bold; }
-.message { border: 3px solid #000; padding: .6rem; font-weight: bold; }
-ul { list-style: none; padding: 0; margin: 0; }
-li { border-bottom: 1px solid #000; padding: .5rem 0; }
-.scroll { overflow-x: auto; }
-table { border-collapse: collapse; width: 100%; }
-th, td { text-align: left; padding: .3rem .5rem; border-bottom: 1px solid #000; vertical-align: middle; }
-td.num { text-align: right; font-variant-numeric: tabular-nums; }
-td form { display: flex; align-items: center; gap: .6rem; margin: 0; }
-td form button { width: auto; margin: 0; padding: .2rem .6rem; font-weight: normal; }
-tr.out td.who { text-decoration: line-through; }
-.mark { font-style: italic; white-space: nowrap; }
-.show { display: flex; flex-wrap: wrap; gap: 1rem; align-items: center; }
-.qr { width: 15rem; max-width: 100%; }
-.qr svg { display: block; width: 100%; height: auto; }
-.address { font-family: "DejaVu Sans Mono", monospace; word-break: break-all; }
-nav { display: flex; flex-wrap: wrap; gap: 1.5rem; margin: 1rem 0; }
-)";
-
+// The style, page_style.css, is phone first: one column, large type and
+// targets; black on white, as the sheets.
 void begin_page(HtmlPage& page, std::string_view title, bool wide = false)
 {
     page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n");
     page.markup("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
-    page.element("title", title).markup("\n<style>\n").markup(style).markup("</style>\n</head>\n");
+    page.element("title", title).markup("\n<style>\n").markup(page_style).markup("</style>\n</head>\n");
     page.markup(wide ? "<body class=\"wide\">\n" : "<body>\n");
 }
 
@@ -74,12 +46,12 @@ void race_options(HtmlPage& page, std::string_view chosen)
 {
     page.markup("<select id=\"race\" name=\"race\" required>\n<option value=\"\">").text(texts::choose_race);
     page.markup("</option>\n");
-    for (const WebProgram& program : web_programs()) {
-        page.markup("<optgroup label=\"").text(program.group).markup("\">\n");
-        for (std::size_t n = 1; n <= program.volume->size(); ++n) {
-            const std::string value = std::string(program.code) + "/" + std::to_string(n);
+    for (const WebVolume& volume : web_volumes()) {
+        page.markup("<optgroup label=\"").text(volume.group).markup("\">\n");
+        for (std::size_t n = 1; n <= volume.races->size(); ++n) {
+            const std::string value = std::string(volume.code) + "/" + std::to_string(n);
             page.markup("<option value=\"").text(value).markup(value == chosen ? "\" selected>" : "\">");
-            page.text(program.volume->race(n).name.view()).markup("</option>\n");
+            page.text(volume.races->race(n).name.view()).markup("</option>\n");
         }
         page.markup("</optgroup>\n");
     }
@@ -97,7 +69,7 @@ void text_input(HtmlPage& page, std::string_view id, std::string_view label, std
 
 std::string_view race_name(const StoredRoll& roll)
 {
-    const std::optional<WebRace> race = find_web_race(roll.roll.program, std::to_string(roll.roll.race));
+    const std::optional<WebRace> race = find_web_race(roll.roll.volume, std::to_string(roll.roll.race));
     return race ? race->profile().name.view() : std::string_view{};
 }
 

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <thread>
 
+#include "core/rules/version.hpp"
 #include "core/sheet/printable.hpp"
 #include "web/http_server.hpp"
 #include "web/qr.hpp"
@@ -25,7 +26,6 @@ namespace hahmot::web {
 namespace {
 
 constexpr std::string_view program_name = "hahmot-web";
-constexpr std::string_view program_version = "1.20";
 
 enum OptionId : int { opt_listen = 1, opt_db, opt_rolls, opt_help, opt_version };
 
@@ -221,7 +221,7 @@ int run_web(std::span<const char* const> args, std::ostream& out, std::ostream& 
         return 0;
     }
     if (options->version) {
-        out << program_name << " " << program_version << "\n";
+        out << program_name << " " << hahmot::version << "\n";
         return 0;
     }
     std::string database = options->database;

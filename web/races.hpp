@@ -12,32 +12,32 @@
 
 namespace hahmot::web {
 
-/// One of the two programs as the pages name it.
-struct WebProgram {
+/// One of the two volumes as the pages name it.
+struct WebVolume {
     std::string_view code;   // "ag", as in the addresses
-    const Volume* volume;    // its races in menu order
+    const Volume* races;     // its races in menu order
     TextLayouts layouts;     // its races' text sheets
     std::string_view group;  // the menu's heading for its races: "Hahmot A-G"
 };
 
-/// Both programs, in the order the pages list them.
-std::span<const WebProgram> web_programs();
+/// Both volumes, in the order the pages list them.
+std::span<const WebVolume> web_volumes();
 
-/// A race of one of the programs.
+/// A race of one of the volumes.
 struct WebRace {
-    const WebProgram* program = nullptr;
-    std::size_t number = 0;  // in its program's menu, from 1
+    const WebVolume* volume = nullptr;
+    std::size_t number = 0;  // in its volume's menu, from 1
 
     /// The race's profile.
-    const RaceProfile& profile() const { return program->volume->race(number); }
+    const RaceProfile& profile() const { return volume->races->race(number); }
 };
 
-/// The race a program's code and a race's number, name or unique prefix
+/// The race a volume's code and a race's number, name or unique prefix
 /// name, as --race takes it; nullopt when they name none.
-std::optional<WebRace> find_web_race(std::string_view program, std::string_view race);
+std::optional<WebRace> find_web_race(std::string_view volume, std::string_view race);
 
-/// The race a form names as PROGRAM/RACE ("ag/2", "ag/bez", "ho/qix").
-std::optional<WebRace> find_web_race(std::string_view program_and_race);
+/// The race a form names as VOLUME/RACE ("ag/2", "ag/bez", "ho/qix").
+std::optional<WebRace> find_web_race(std::string_view volume_and_race);
 
 /// The character a race's sheet shows for a seed, as the programs roll it.
 RolledCharacter roll_character(const WebRace& race, std::uint16_t seed);

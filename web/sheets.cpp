@@ -10,7 +10,7 @@ namespace hahmot::web {
 
 std::optional<TableSheet> table_sheet(const StoredRoll& roll)
 {
-    const std::optional<WebRace> race = find_web_race(roll.roll.program, std::to_string(roll.roll.race));
+    const std::optional<WebRace> race = find_web_race(roll.roll.volume, std::to_string(roll.roll.race));
     if (!race) return std::nullopt;
     return TableSheet{*race, roll_character(*race, roll.roll.seed), roll};
 }
@@ -18,13 +18,13 @@ std::optional<TableSheet> table_sheet(const StoredRoll& roll)
 std::string table_json(std::span<const TableSheet> sheets)
 {
     std::ostringstream out;
-    const Volume& first = *web_programs().front().volume;
+    const Volume& first = *web_volumes().front().races;
     JsonSheetWriter writer(out, "hahmot-web", first.version);
     writer.begin();
     for (const TableSheet& sheet : sheets) {
-        const WebProgram& program = *sheet.race.program;
-        writer.write_table_character(sheet.character, {.volume = program.volume,
-                                                       .layouts = &program.layouts,
+        const WebVolume& volume = *sheet.race.volume;
+        writer.write_table_character(sheet.character, {.volume = volume.races,
+                                                       .layouts = &volume.layouts,
                                                        .name = sheet.roll.roll.name,
                                                        .player = sheet.roll.roll.player,
                                                        .rolled_at = sheet.roll.roll.rolled_at,
@@ -37,11 +37,11 @@ std::string table_json(std::span<const TableSheet> sheets)
 std::string table_html(std::span<const TableSheet> sheets, std::string title, std::vector<ScreenLink> links)
 {
     std::ostringstream out;
-    const Volume& first = *web_programs().front().volume;
+    const Volume& first = *web_volumes().front().races;
     HtmlSheetWriter writer(out, first.program, first.version, std::move(title));
     writer.set_links(std::move(links));
     for (const TableSheet& sheet : sheets) {
-        const Volume& volume = *sheet.race.program->volume;
+        const Volume& volume = *sheet.race.volume->races;
         writer.write_form(sheet.character, {.name = sheet.roll.roll.name,
                                             .player = sheet.roll.roll.player,
                                             .program = volume.program,
@@ -53,13 +53,13 @@ std::string table_html(std::span<const TableSheet> sheets, std::string title, st
 
 std::string program_text(const WebRace& race, std::uint16_t seed)
 {
-    return text_sheet(roll_character(race, seed), race.program->layouts.of(race.profile()));
+    return text_sheet(roll_character(race, seed), race.volume->layouts.of(race.profile()));
 }
 
 std::string program_json(const WebRace& race, std::uint16_t seed)
 {
     std::ostringstream out;
-    JsonSheetWriter writer(out, *race.program->volume, race.program->layouts);
+    JsonSheetWriter writer(out, *race.volume->races, race.volume->layouts);
     writer.begin();
     writer.write(roll_character(race, seed));
     writer.end();
@@ -69,7 +69,7 @@ std::string program_json(const WebRace& race, std::uint16_t seed)
 std::string program_html(const WebRace& race, std::uint16_t seed)
 {
     std::ostringstream out;
-    const Volume& volume = *race.program->volume;
+    const Volume& volume = *race.volume->races;
     HtmlSheetWriter writer(out, volume.program, volume.version);
     writer.write(roll_character(race, seed));
     writer.end();

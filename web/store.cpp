@@ -104,6 +104,7 @@ Store::Store(const std::string& path, const std::function<std::string()>& new_co
         sqlite3_busy_timeout(db_, busy_timeout_ms);
         migrate();
         codes_ = read_codes(new_code);
+        // The column program holds a roll's volume: "ag" or "ho".
         insert_ = std::make_unique<Statement>(
             db_, "INSERT INTO rolls (program, race, seed, name, player, rolled_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
         select_all_ = std::make_unique<Statement>(
@@ -129,6 +130,29 @@ Store::~Store()
     update_party_.reset();
     sqlite3_close(db_);
 }
+
+// BEGIN IMMEDIATE takes the write lock at once, so that a transaction never
+// fails halfway for want of it; one not committed is rolled back however it ends.
+class Store::Transaction {
+public:
+    explicit Transaction(Store& store) : store_(store) { store_.execute("BEGIN IMMEDIATE"); }
+    ~Transaction()
+    {
+        if (!committed_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit()
+    {
+        store_.execute("COMMIT");
+        committed_ = true;
+    }
+
+private:
+    Store& store_;
+    bool committed_ = false;
+};
 
 void Store::execute(const char* sql)
 {
@@ -169,68 +193,53 @@ void Store::migrate()
     // every commit, so that a committed roll survives a power cut too.
     execute("PRAGMA journal_mode = WAL");
     execute("PRAGMA synchronous = FULL");
-    execute("BEGIN IMMEDIATE");
-    try {
-        const Header header = read_header();
-        if (header.application == 0) {
-            execute(("PRAGMA application_id = " + std::to_string(store_application_id)).c_str());
-        }
-        for (std::int64_t version = header.version; version < store_schema_version; ++version) {
-            execute(std::string(migrations[static_cast<std::size_t>(version)]).c_str());
-            execute(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
-        }
-        execute("COMMIT");
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+    Transaction transaction(*this);
+    const Header header = read_header();
+    if (header.application == 0) {
+        execute(("PRAGMA application_id = " + std::to_string(store_application_id)).c_str());
     }
+    for (std::int64_t version = header.version; version < store_schema_version; ++version) {
+        execute(std::string(migrations[static_cast<std::size_t>(version)]).c_str());
+        execute(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
+    }
+    transaction.commit();
 }
 
 TableCodes Store::read_codes(const std::function<std::string()>& new_code)
 {
-    execute("BEGIN IMMEDIATE");
-    try {
-        TableCodes codes;
-        Statement select(db_, "SELECT players_code, game_master_code FROM game_table WHERE id = 1");
-        if (select.step()) {
-            codes = {select.text(0), select.text(1)};
-        } else {
-            codes.players = new_code();
-            do codes.game_master = new_code();
-            while (codes.game_master == codes.players);
-            Statement insert(db_, "INSERT INTO game_table (id, players_code, game_master_code) VALUES (1, ?1, ?2)");
-            insert.bind(1, codes.players);
-            insert.bind(2, codes.game_master);
-            insert.step();
-        }
-        execute("COMMIT");
-        return codes;
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+    Transaction transaction(*this);
+    TableCodes codes;
+    Statement select(db_, "SELECT players_code, game_master_code FROM game_table WHERE id = 1");
+    if (select.step()) {
+        codes = {select.text(0), select.text(1)};
+    } else {
+        codes.players = new_code();
+        do codes.game_master = new_code();
+        while (codes.game_master == codes.players);
+        Statement insert(db_, "INSERT INTO game_table (id, players_code, game_master_code) VALUES (1, ?1, ?2)");
+        insert.bind(1, codes.players);
+        insert.bind(2, codes.game_master);
+        insert.step();
     }
+    transaction.commit();
+    return codes;
 }
 
 std::int64_t Store::add(const NewRoll& roll)
 {
     std::lock_guard lock(mutex_);
-    execute("BEGIN IMMEDIATE");
-    try {
-        Statement::Reset reset{*insert_};
-        insert_->bind(1, roll.program);
-        insert_->bind(2, roll.race);
-        insert_->bind(3, roll.seed);
-        insert_->bind(4, roll.name);
-        insert_->bind(5, roll.player);
-        insert_->bind(6, roll.rolled_at);
-        insert_->step();
-        const std::int64_t id = sqlite3_last_insert_rowid(db_);
-        execute("COMMIT");
-        return id;
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    Transaction transaction(*this);
+    Statement::Reset reset{*insert_};
+    insert_->bind(1, roll.volume);
+    insert_->bind(2, roll.race);
+    insert_->bind(3, roll.seed);
+    insert_->bind(4, roll.name);
+    insert_->bind(5, roll.player);
+    insert_->bind(6, roll.rolled_at);
+    insert_->step();
+    const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    transaction.commit();
+    return id;
 }
 
 namespace {
@@ -239,7 +248,7 @@ StoredRoll roll_of(auto& statement)
 {
     StoredRoll stored;
     stored.id = statement.integer(0);
-    stored.roll.program = statement.text(1);
+    stored.roll.volume = statement.text(1);
     stored.roll.race = static_cast<int>(statement.integer(2));
     stored.roll.seed = static_cast<std::uint16_t>(statement.integer(3));
     stored.roll.name = statement.text(4);
@@ -272,19 +281,14 @@ std::optional<StoredRoll> Store::roll(std::int64_t id)
 bool Store::set_in_party(std::int64_t id, bool in_party)
 {
     std::lock_guard lock(mutex_);
-    execute("BEGIN IMMEDIATE");
-    try {
-        Statement::Reset reset{*update_party_};
-        update_party_->bind(1, id);
-        update_party_->bind(2, in_party ? 1 : 0);
-        update_party_->step();
-        const bool changed = sqlite3_changes(db_) > 0;
-        execute("COMMIT");
-        return changed;
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    Transaction transaction(*this);
+    Statement::Reset reset{*update_party_};
+    update_party_->bind(1, id);
+    update_party_->bind(2, in_party ? 1 : 0);
+    update_party_->step();
+    const bool changed = sqlite3_changes(db_) > 0;
+    transaction.commit();
+    return changed;
 }
 
 }  // namespace hahmot::web

@@ -28,8 +28,8 @@ struct TableCodes {
 
 /// A roll as the table asked for it, before it is stored.
 struct NewRoll {
-    std::string program;  // "ag" or "ho"
-    int race = 0;         // the race's number in its program's menu
+    std::string volume;  // "ag" or "ho"
+    int race = 0;        // the race's number in its volume's menu
     std::uint16_t seed = 0;
     std::string name;
     std::string player;
@@ -68,6 +68,7 @@ public:
 
 private:
     struct Statement;
+    class Transaction;
     struct Header;
     Header read_header();
     void execute(const char* sql);

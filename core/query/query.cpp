@@ -1,5 +1,6 @@
 #include "core/query/query.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -21,7 +22,7 @@ bool Query::holds(std::size_t node, const RolledCharacter& character) const
         }
         return false;
     case Node::Kind::negation: return !holds(children_[n.first], character);
-    case Node::Kind::yes_no: return yes_no_of(*n.left.value, character);
+    case Node::Kind::yes_no: return n.left.source.yes_no(character);
     case Node::Kind::compare: break;
     }
     if (n.texts) {
@@ -42,13 +43,12 @@ bool Query::holds(std::size_t node, const RolledCharacter& character) const
 
 std::int32_t Query::number(const Operand& operand, const RolledCharacter& character) const
 {
-    return operand.kind == Operand::Kind::value ? number_of(*operand.value, character, operand.element)
-                                                : operand.number;
+    return operand.kind == Operand::Kind::value ? read_number(operand.source, character) : operand.number;
 }
 
 std::string_view Query::text(const Operand& operand, const RolledCharacter& character) const
 {
-    return operand.kind == Operand::Kind::value ? text_of(*operand.value, character)
+    return operand.kind == Operand::Kind::value ? operand.source.text(character)
                                                 : std::string_view(texts_[operand.text]);
 }
 
@@ -108,6 +108,7 @@ private:
         std::string_view spelling;
         std::int64_t literal = 0;  // a number written out, before the range check
         bool wide = false;         // a 32-bit value
+        const ValueName* value = nullptr;  // the value named, if any
     };
 
     [[noreturn]] static void fail(std::string message, std::size_t offset) { throw Fault{{std::move(message), offset}}; }
@@ -181,6 +182,7 @@ private:
         Side left = parse_side();
         if (!is_comparison(peek().kind)) return alone(left);
         const Token& op = take();
+        if (left.kind == ValueKind::text) check_quoted(left, op);
         Side right = parse_side();
         return compare(std::move(left), op, std::move(right));
     }
@@ -217,7 +219,10 @@ private:
         if (texts && op.kind != Token::Kind::equal && op.kind != Token::Kind::not_equal) {
             fail("texts are compared only with == or !=, not " + quoted(op.spelling), op.offset);
         }
-        if (!texts) {
+        if (texts) {
+            check_text(left, right);
+            check_text(right, left);
+        } else {
             check_range(left, right);
             check_range(right, left);
         }
@@ -226,6 +231,31 @@ private:
                     .texts = texts,
                     .left = left.operand,
                     .right = right.operand});
+    }
+
+    // A word that names no value, after a text and == or !=, is a text left unquoted.
+    void check_quoted(const Side& text, const Token& op)
+    {
+        const Token& word = peek();
+        if (word.kind != Token::Kind::name || (op.kind != Token::Kind::equal && op.kind != Token::Kind::not_equal)) return;
+        if (find_value_name(word.spelling).kind != NameLookup::Kind::unknown) return;
+        fail("unknown name " + quoted(word.spelling) + "; quote a text: " + std::string(text.spelling) + " " +
+                 std::string(op.spelling) + " \"" + std::string(word.spelling) + "\"",
+             word.offset);
+    }
+
+    // A text written out must be one that the value it is compared with can hold.
+    void check_text(const Side& literal, const Side& other) const
+    {
+        if (literal.operand.kind != Query::Operand::Kind::text || other.value == nullptr) return;
+        if (other.value->texts == nullptr) return;
+        const std::vector<std::string> texts = other.value->texts();
+        const std::string& written = condition_.texts_[literal.operand.text];
+        if (std::find(texts.begin(), texts.end(), written) != texts.end()) return;
+        const std::vector<std::string_view> candidates(texts.begin(), texts.end());
+        fail("no " + std::string(other.value->name) + " " + quoted(written) +
+                 "; closest: " + joined(closest_of(written, candidates)),
+             literal.offset);
     }
 
     // A number written out must fit the value it is compared with.
@@ -287,11 +317,12 @@ private:
             fail("ambiguous name " + quoted(token.spelling) + " (could be " + joined(lookup.names) + ")", token.offset);
         }
         const ValueName& value = *lookup.found;
-        Side side{.operand = {.kind = Query::Operand::Kind::value, .value = &value},
+        Side side{.operand = {.kind = Query::Operand::Kind::value, .source = source_of(value)},
                   .kind = value.kind,
                   .offset = token.offset,
                   .spelling = token.spelling,
-                  .wide = value.wide};
+                  .wide = value.wide,
+                  .value = &value};
         const bool indexed = peek().kind == Token::Kind::open_bracket;
         if (value.elements == 0) {
             if (indexed) fail(quoted(token.spelling) + " is not a list", peek().offset);
@@ -307,7 +338,7 @@ private:
         }
         const Token& close = take();
         if (close.kind != Token::Kind::close_bracket) fail("expected ']', not " + shown(close), close.offset);
-        side.operand.element = static_cast<std::size_t>(index.number);
+        side.operand.source = source_of(value, static_cast<std::size_t>(index.number));
         side.spelling = std::string_view(token.spelling.data(),
                                          static_cast<std::size_t>(close.spelling.data() + 1 - token.spelling.data()));
         return side;

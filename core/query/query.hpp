@@ -30,8 +30,7 @@ private:
         Kind kind = Kind::number;
         std::int32_t number = 0;            // Kind::number
         std::size_t text = 0;               // Kind::text: its index in texts_
-        const ValueName* value = nullptr;   // Kind::value
-        std::size_t element = 0;            // Kind::value of a list
+        ValueSource source{};               // Kind::value, for a list its element
     };
 
     struct Node {

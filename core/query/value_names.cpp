@@ -10,10 +10,7 @@ namespace hahmot {
 
 namespace {
 
-constexpr ValueName number_field(const NamedField& f)
-{
-    return {.name = f.name, .source = {.from = ValueSource::From::field, .field = f.field}};
-}
+constexpr ValueName number_field(const NamedField& f) { return {.name = f.name, .source = {.field = f.field}}; }
 
 constexpr ValueName long_field(const NamedLongField& f)
 {
@@ -28,86 +25,39 @@ constexpr ValueName list_field(const NamedArrayField<N>& f, const std::int16_t* 
             .elements = static_cast<std::uint8_t>(N)};
 }
 
-constexpr ValueName rolled_number(FixedText<31> name, std::int16_t RolledCharacter::*member)
+// A sheet's value as a condition names it: by its key, or by its label.
+constexpr ValueName sheet_name(const SheetValue& v, FixedText<31> name)
 {
-    return {.name = name, .source = {.from = ValueSource::From::rolled, .rolled = member}};
+    return {.name = name,
+            .kind = v.kind,
+            .source = v.source,
+            .wide = v.source.from == ValueSource::From::long_field,
+            .texts = v.texts};
 }
 
-constexpr ValueName text_value(FixedText<31> name, std::string_view (*read)(const RolledCharacter&))
-{
-    return {.name = name, .kind = ValueKind::text, .source = {.from = ValueSource::From::text, .text = read}};
-}
+// A value that the record does not hold is named by its key; some by their labels too.
+constexpr bool named_by_key(const SheetValue& v) { return v.naming != Naming::none && !is_record_key(v.key); }
+constexpr bool named_by_label(const SheetValue& v) { return v.naming == Naming::key_and_label; }
 
-// The values a sheet document holds: the record's keys, then the character's
-// own figures, texts and yes/no.
-constexpr std::size_t document_name_count = record_fields.size() + record_long_fields.size() + 3 + 7;
+constexpr std::size_t name_count = record_fields.size() + record_long_fields.size() + 3 +
+                                   std::count_if(sheet_values.begin(), sheet_values.end(), named_by_key) +
+                                   std::count_if(sheet_values.begin(), sheet_values.end(), named_by_label);
 
-constexpr std::array<ValueName, document_name_count> document_names = [] {
-    std::array<ValueName, document_name_count> names{};
+// The record's keys as a sheet document writes them, the document's own
+// figures, texts and yes/no, then the one-word labels of the statistics.
+constexpr std::array<ValueName, name_count> all_names = [] {
+    std::array<ValueName, name_count> names{};
     std::size_t n = 0;
     for (const NamedField& f : record_fields) names[n++] = number_field(f);
     for (const NamedLongField& f : record_long_fields) names[n++] = long_field(f);
     names[n++] = list_field(record_success, [](const Character& c) { return c.success.data(); });
     names[n++] = list_field(record_resist, [](const Character& c) { return c.resist.data(); });
     names[n++] = list_field(record_location_points, [](const Character& c) { return c.location_points.data(); });
-    names[n++] = rolled_number("voima_total", &RolledCharacter::voima_total);
-    names[n++] = rolled_number("zox_figure", &RolledCharacter::zox_figure);
-    names[n++] = rolled_number("nox_figure", &RolledCharacter::nox_figure);
-    names[n++] = text_value("profession", [](const RolledCharacter& r) { return std::string_view(r.profession); });
-    names[n++] = {.name = "unemployed",
-                  .kind = ValueKind::yes_no,
-                  .source = {.from = ValueSource::From::yes_no,
-                             .yes_no = [](const RolledCharacter& r) { return r.unemployed; }}};
-    names[n++] = text_value("weapon_skill", [](const RolledCharacter& r) { return std::string_view(r.weapon_skill); });
-    names[n++] = text_value("equipment", [](const RolledCharacter& r) { return std::string_view(r.equipment); });
-    return names;
-}();
-
-// The one-word labels of the statistics' figures and the document's name of
-// each figure.
-struct Label {
-    FixedText<31> label;
-    FixedText<31> name;
-};
-
-constexpr std::array<Label, 20> labels{{
-    {"VOIMA", "voima_total"},
-    {"ÄLY", "intellect"},
-    {"ILMA", "air"},
-    {"VESI", "water"},
-    {"TULI", "fire"},
-    {"MAA", "earth"},
-    {"VAST.", "resistance"},
-    {"MAGIA", "magic"},
-    {"KESTO", "endurance"},
-    {"OS%", "hit_pct"},
-    {"Vä/To%", "dodge_pct"},
-    {"NOPEUS", "speed"},
-    {"KOKO", "size"},
-    {"LIIK.NOP.", "move"},
-    {"ZOX", "zox_figure"},
-    {"NOX", "nox_figure"},
-    {"KK", "kk_total"},
-    {"Kan", "carry_kg"},
-    {"Ammattitaito", "profession_skill"},
-    {"Loitsut", "spells"},
-}};
-
-constexpr ValueName document_name(std::string_view name)
-{
-    for (const ValueName& v : document_names) {
-        if (v.name.view() == name) return v;
+    for (const SheetValue& v : sheet_values) {
+        if (named_by_key(v)) names[n++] = sheet_name(v, v.key);
     }
-    throw "a label names a value that no document name holds";
-}
-
-constexpr std::array<ValueName, document_name_count + labels.size()> all_names = [] {
-    std::array<ValueName, document_name_count + labels.size()> names{};
-    std::size_t n = 0;
-    for (const ValueName& v : document_names) names[n++] = v;
-    for (const Label& l : labels) {
-        names[n] = document_name(l.name);
-        names[n++].name = l.label;
+    for (const SheetValue& v : sheet_values) {
+        if (named_by_label(v)) names[n++] = sheet_name(v, v.label);
     }
     return names;
 }();
@@ -165,30 +115,6 @@ std::size_t edit_distance(const std::vector<char32_t>& a, const std::vector<char
 // At most this many names are offered for an unknown one.
 constexpr std::size_t closest_at_most = 5;
 
-// The names that begin with what was written, or else those fewest edits away.
-std::vector<std::string_view> closest_names(const std::string& folded)
-{
-    std::vector<std::string_view> names;
-    if (folded.size() >= 2) {
-        for (const ValueName& v : all_names) {
-            if (folded_name(v.name).starts_with(folded) && names.size() < closest_at_most) names.push_back(v.name);
-        }
-        if (!names.empty()) return names;
-    }
-    const std::vector<char32_t> written = code_points(folded);
-    std::vector<std::pair<std::size_t, std::string_view>> ranked;
-    for (const ValueName& v : all_names) {
-        ranked.emplace_back(edit_distance(written, code_points(folded_name(v.name))), v.name.view());
-    }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, name] : ranked) {
-        if (distance != ranked.front().first || names.size() == closest_at_most) break;
-        names.push_back(name);
-    }
-    return names;
-}
-
 }  // namespace
 
 std::span<const ValueName> value_names() { return all_names; }
@@ -223,28 +149,45 @@ NameLookup find_value_name(std::string_view written)
     }
     if (lookup.names.size() == 1) return {.kind = NameLookup::Kind::found, .found = lookup.found};
     if (!lookup.names.empty()) return {.kind = NameLookup::Kind::ambiguous, .names = std::move(lookup.names)};
-    return {.kind = NameLookup::Kind::unknown, .names = closest_names(folded)};
+    std::vector<std::string_view> names;
+    for (const ValueName& v : all_names) names.push_back(v.name);
+    return {.kind = NameLookup::Kind::unknown, .names = closest_of(written, names)};
+}
+
+ValueSource source_of(const ValueName& name, std::size_t element)
+{
+    ValueSource source = name.source;
+    if (source.from == ValueSource::From::list) source.index = element;
+    return source;
 }
 
 std::int32_t number_of(const ValueName& name, const RolledCharacter& character, std::size_t element)
 {
-    const ValueSource& s = name.source;
-    switch (s.from) {
-    case ValueSource::From::field: return character.record.*s.field;
-    case ValueSource::From::long_field: return character.record.*s.long_field;
-    case ValueSource::From::list: return s.list(character.record)[element];
-    case ValueSource::From::rolled: return character.*s.rolled;
-    case ValueSource::From::text:
-    case ValueSource::From::yes_no: break;
-    }
-    return 0;
+    return read_number(source_of(name, element), character);
 }
 
-std::string_view text_of(const ValueName& name, const RolledCharacter& character)
+// The candidates that begin with what was written, or else those fewest edits away.
+std::vector<std::string_view> closest_of(std::string_view written, std::span<const std::string_view> candidates)
 {
-    return name.source.text(character);
+    const std::string folded = folded_name(written);
+    std::vector<std::string_view> names;
+    if (folded.size() >= 2) {
+        for (std::string_view candidate : candidates) {
+            if (folded_name(candidate).starts_with(folded) && names.size() < closest_at_most) names.push_back(candidate);
+        }
+        if (!names.empty()) return names;
+    }
+    const std::vector<char32_t> points = code_points(folded);
+    std::vector<std::pair<std::size_t, std::string_view>> ranked;
+    for (std::string_view candidate : candidates) {
+        ranked.emplace_back(edit_distance(points, code_points(folded_name(candidate))), candidate);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, name] : ranked) {
+        if (distance != ranked.front().first || names.size() == closest_at_most) break;
+        names.push_back(name);
+    }
+    return names;
 }
-
-bool yes_no_of(const ValueName& name, const RolledCharacter& character) { return name.source.yes_no(character); }
 
 }  // namespace hahmot

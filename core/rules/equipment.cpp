@@ -20,8 +20,8 @@ std::string roll_equipment(Character& c, Dice& dice)
     switch (e.kit) {
     case Kit::none: return {};
     case Kit::text: return std::string(e.text);
-    case Kit::soldier: return std::to_string(c.experience_roll) + " 2lk kokemusta ja " + std::string(roll_weapon(dice));
-    case Kit::fisher: return std::string(roll_boat(dice)) + "Onki";
+    case Kit::soldier: return std::to_string(c.experience_roll) + std::string(soldier_experience) + std::string(roll_weapon(dice));
+    case Kit::fisher: return std::string(roll_boat(dice)) + std::string(fishing_rod);
     case Kit::hunter: return std::string(roll_bow(dice));
     }
     return {};

@@ -38,6 +38,12 @@ inline constexpr std::array<FixedText<23>, 5> boat_table{
     "aika hyvä vene, ", "vene, ", "aika huono vene, ", "huono vene, ", "surkea vene, ",
 };
 
+/// What a soldier's experience is written between: "3 2lk kokemusta ja Iso kilpi".
+inline constexpr std::string_view soldier_experience = " 2lk kokemusta ja ";
+
+/// What a fisher gets after the boat, if any.
+inline constexpr std::string_view fishing_rod = "Onki";
+
 /// What an equipment key gives: nothing, its own text, the experience and a
 /// weapon, a boat and a rod, or a bow.
 enum class Kit { none, text, soldier, fisher, hunter };

@@ -27,6 +27,14 @@ public:
         for (std::size_t i = 0; i + 1 < N; ++i) chars_[i] = text[i];
     }
 
+    /// The same text in a larger capacity.
+    template <std::size_t Smaller>
+        requires(Smaller < Capacity)
+    constexpr FixedText(const FixedText<Smaller>& text) : size_(static_cast<std::uint8_t>(text.view().size()))
+    {
+        for (std::size_t i = 0; i < size_; ++i) chars_[i] = text.view()[i];
+    }
+
     constexpr std::string_view view() const { return {chars_.data(), size_}; }
     constexpr operator std::string_view() const { return view(); }  // as std::string converts
     constexpr bool empty() const { return size_ == 0; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/rules/character.hpp"
 #include "core/rules/fixed_text.hpp"
@@ -96,6 +97,19 @@ inline constexpr std::array<NamedLongField, 3> record_long_fields{{
 inline constexpr NamedArrayField<4> record_success{"success", &Character::success};
 inline constexpr NamedArrayField<4> record_resist{"resist", &Character::resist};
 inline constexpr NamedArrayField<12> record_location_points{"location_points", &Character::location_points};
+
+/// Whether a key is the name of one of the record's fields.
+constexpr bool is_record_key(std::string_view key)
+{
+    for (const NamedField& f : record_fields) {
+        if (f.name.view() == key) return true;
+    }
+    for (const NamedLongField& f : record_long_fields) {
+        if (f.name.view() == key) return true;
+    }
+    return key == record_success.name.view() || key == record_resist.name.view() ||
+           key == record_location_points.name.view();
+}
 
 namespace record_checks {
 

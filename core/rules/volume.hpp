@@ -14,7 +14,7 @@ namespace hahmot {
 /// web pages all read.
 struct Volume {
     std::string_view program;  // "hahmot-ag"
-    std::string_view version;  // "1.20"
+    std::string_view version;  // the project's: hahmot::version
     std::span<const RaceProfile* const> races;
 
     /// The number of races.

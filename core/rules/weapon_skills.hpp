@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/rules/dice.hpp"
 #include "core/rules/dice_formula.hpp"
@@ -12,6 +13,12 @@ namespace hahmot {
 
 /// A skill d100 of this or less brings an old weapon skill.
 inline constexpr std::int16_t skill_limit = 50;
+
+/// The sheet's last text for a character who keeps no old weapon skill.
+inline constexpr std::string_view no_weapon_skill = "Ei vanhoja asetaitoja";
+
+/// What follows the bonus of a weapon skill: "Kilvet +3 %".
+inline constexpr std::string_view skill_bonus_unit = " %";
 
 /// The faces of the die that picks the weapon group.
 inline constexpr std::int16_t weapon_group_die = 10;

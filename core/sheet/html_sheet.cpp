@@ -1,92 +1,22 @@
 #include "core/sheet/html_sheet.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "core/rules/sheet_values.hpp"
 #include "core/sheet/html_page.hpp"
+#include "core/sheet/sheet_style.hpp"
 
 namespace hahmot {
 
 namespace {
 
-// Print rules: one A4 page a character, black lines on white, no fills, so
+// The style, sheet_style.css, prints one A4 page a character, black lines on white, no fills, so
 // that the form survives a photocopier and a browser that drops backgrounds.
 // The page has no margin, so that a browser has no room to print the page's
 // address there; each form keeps its own margin inside the page instead.
-constexpr std::string_view style = R"(@page { size: A4; margin: 0; }
-* { box-sizing: border-box; }
-html { color: #000; background: #fff; }
-body { margin: 0; font-family: "DejaVu Sans", sans-serif; font-size: 10pt; line-height: 1.2;
-  font-variant-numeric: tabular-nums; }
-h1, p { margin: 0; }
-.sheet { height: 296mm; padding: 12mm 14mm; display: flex; flex-direction: column; break-inside: avoid; }
-.sheet:not(:last-child) { break-after: page; }
-@media screen {
-  body { width: 182mm; margin: 10mm auto; }
-  .sheet { height: 270mm; padding: 0; }
-  .sheet + .sheet { margin-top: 20mm; }
-}
-.race { font-size: 24pt; line-height: 1.1; }
-.names { display: flex; gap: 8mm; margin-top: 2mm; font-size: 11pt; }
-.writein { display: flex; align-items: flex-end; gap: 2mm; flex: 3; }
-.writein + .writein { flex: 2; }
-.writein .line { flex: 1; min-height: 9mm; border-bottom: 1pt solid #000; padding: 0 1mm 0.5mm; font-size: 12pt;
-  font-weight: bold; display: flex; align-items: flex-end; overflow-wrap: anywhere; }
-.writein .line.long { font-size: 9pt; }
-.notices { margin-top: 3mm; border: 1.5pt solid #000; padding: 1.5mm 3mm; font-size: 11pt; font-weight: bold; }
-.band { display: flex; align-items: flex-start; gap: 6mm; margin-top: 6mm; }
-.band > :first-child { flex: 0 0 86mm; }
-.band > :last-child { flex: 1; }
-table { border-collapse: collapse; width: 100%; table-layout: fixed; break-inside: avoid;
-  border-top: 1.5pt solid #000; border-bottom: 1.5pt solid #000; }
-thead + tbody, tbody + tbody { border-top: 1.5pt solid #000; }
-tr { border-bottom: 0.5pt solid #000; }
-th, td { height: 7mm; padding: 0 1.5mm; line-height: 5mm; text-align: left; vertical-align: middle; font-weight: normal;
-  white-space: nowrap; }
-col.label { width: 24mm; }
-col.value { width: 22mm; }
-col.roll { width: 14mm; }
-col.points { width: 27mm; }
-.life col.label { width: 28mm; }
-.num { text-align: right; font-size: 12pt; font-weight: bold; }
-.extra { font-size: 11pt; }
-.col { text-align: right; font-size: 9pt; }
-.sub { padding-left: 5mm; }
-.box { display: inline-block; width: 10mm; height: 8.5mm; border: 1.2pt solid #000; vertical-align: middle;
-  margin-right: 1mm; }
-/* Room for "/10" after every box, so that boxes before "/9" and "/10" line up. */
-.max { display: inline-block; min-width: 3ch; text-align: left; font-size: 12pt; font-weight: bold; }
-.tracked td, .tracked th, .locations td, .locations th { height: 10mm; line-height: 10mm; }
-.roll { text-align: right; font-size: 12pt; font-weight: bold; }
-.name { font-size: 11pt; white-space: normal; }
-.vital { font-size: 12pt; font-weight: bold; }
-.points { text-align: right; }
-.group { border-bottom: none; }
-.part + .part { margin-left: 3mm; }
-.life td { font-size: 11pt; font-weight: bold; white-space: normal; }
-.life td.line { font-size: 10pt; font-weight: normal; }
-.life td.line b { font-size: 11pt; }
-.foot { margin-top: auto; border-top: 2pt solid #000; padding-top: 2mm; display: flex; justify-content: space-between;
-  align-items: baseline; }
-.skill { font-size: 12pt; font-weight: bold; }
-.imprint { font-size: 8pt; }
-.links { display: flex; flex-wrap: wrap; gap: 6mm; margin-bottom: 6mm; font-size: 12pt; }
-.links a { color: #000; }
-@media print { .links { display: none; } }
-/* A phone: one column as wide as the screen, nothing to scroll sideways,
-   the figures as large as on paper. */
-@media screen and (max-width: 190mm) {
-  body { width: auto; margin: 0; padding: 4mm; font-size: 12pt; }
-  .sheet { height: auto; }
-  .sheet + .sheet { margin-top: 12mm; }
-  .names, .band, .foot { flex-direction: column; align-items: stretch; gap: 3mm; }
-  .band > :first-child { flex: none; }
-  .writein, .writein + .writein { flex: none; }
-  .life col.label { width: 40mm; }
-  .foot { margin-top: 6mm; }
-}
-)";
 
 // A box to write a figure in, then "/max".
 void tracked(HtmlPage& page, long max)
@@ -122,14 +52,18 @@ void write_head(HtmlPage& page, const RolledCharacter& r, const FormOwner& owner
     page.markup("</header>\n");
 }
 
-// A row of the attributes: the label, its value and what the sheet prints beside it.
-void stat_row(HtmlPage& page, std::string_view label, std::string_view value, std::string_view extra = {})
+// A row of the attributes: the label, its value, a second figure after a
+// slash where it has one, and what the sheet prints beside it.
+void stat_row(HtmlPage& page, std::string_view label, long value, std::string_view extra = {},
+              std::optional<long> second = {})
 {
-    page.markup("<tr>").element("th", label).element("td class=\"num\"", value);
-    page.markup("<td class=\"extra\" colspan=\"2\">").text(extra).markup("</td></tr>\n");
+    page.markup("<tr>").element("th", label).markup("<td class=\"num\">").number(value);
+    if (second) page.text(" / ").number(*second);
+    page.markup("</td><td class=\"extra\" colspan=\"2\">").text(extra).markup("</td></tr>\n");
 }
 
-void stat_row(HtmlPage& page, std::string_view label, long value) { stat_row(page, label, std::to_string(value)); }
+// A value's label, as the table of values gives it.
+consteval std::string_view label(std::string_view key) { return sheet_value(key).label; }
 
 // VOIMA to NOX as the text sheet orders them, each value in one column; KK
 // and Kan on rows of their own under the values they go with.
@@ -139,41 +73,37 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
     page.markup("<table class=\"attributes\">\n");
     page.markup("<colgroup><col class=\"label\"><col class=\"value\"><col><col></colgroup>\n");
     page.markup("<tbody>\n");
-    stat_row(page, "VOIMA", std::to_string(r.voima_total), r.damage_bonus);
-    page.markup("<tr class=\"tracked\">").element("th class=\"sub\"", "KK").markup("<td class=\"num\">");
+    stat_row(page, label("voima_total"), r.voima_total, r.damage_bonus);
+    page.markup("<tr class=\"tracked\">").element("th class=\"sub\"", label("kk_total")).markup("<td class=\"num\">");
     tracked(page, c.kk_total);
     page.markup("</td><td colspan=\"2\"></td></tr>\n");
-    stat_row(page, "ÄLY", std::to_string(c.intellect), r.intellect_pct);
-    page.markup("<tr>").element("th class=\"sub\"", "Kan");
+    stat_row(page, label("intellect"), c.intellect, r.intellect_pct);
+    page.markup("<tr>").element("th class=\"sub\"", label("carry_kg"));
     page.markup("<td class=\"num\">").number(c.carry_kg);
-    page.markup("</td><td class=\"extra\" colspan=\"2\">").text("Kg").markup("</td></tr>\n</tbody>\n");
+    page.markup("</td><td class=\"extra\" colspan=\"2\">").text(sheet_value("carry_kg").unit).markup("</td></tr>\n</tbody>\n");
 
     page.markup("<tbody>\n<tr><td></td><td></td>");
     page.element("th class=\"col\"", "Onn.").element("th class=\"col\"", "Vast.");
     page.markup("</tr>\n");
     const std::array<std::pair<std::string_view, std::int16_t>, 4> elements{
-        {{"ILMA", c.air}, {"VESI", c.water}, {"TULI", c.fire}, {"MAA", c.earth}}};
+        {{label("air"), c.air}, {label("water"), c.water}, {label("fire"), c.fire}, {label("earth"), c.earth}}};
     for (std::size_t e = 0; e < elements.size(); ++e) {
         page.markup("<tr>").element("th", elements[e].first);
         for (long value : {elements[e].second, c.success[e], c.resist[e]}) {
-            page.element("td class=\"num\"", std::to_string(value));
+            page.element("td class=\"num\"", value);
         }
         page.markup("</tr>\n");
     }
     page.markup("</tbody>\n<tbody>\n");
 
-    stat_row(page, "VAST.", c.resistance);
-    stat_row(page, "MAGIA", c.magic);
-    stat_row(page, "KESTO", c.endurance);
-    stat_row(page, "OS%", c.hit_pct);
-    stat_row(page, "Vä/To%", c.dodge_pct);
-    stat_row(page, "NOPEUS", c.speed);
-    stat_row(page, "KOKO", c.size);
-    std::string move = std::to_string(c.move);
-    if (r.has_move_second) move.append(" / ").append(std::to_string(c.move_second));
-    stat_row(page, "LIIK.NOP.", move);
-    stat_row(page, "ZOX", r.zox_figure);
-    stat_row(page, "NOX", r.nox_figure);
+    // The rest of the rolled values, one a row; the movement with its second figure.
+    constexpr std::size_t move = sheet_value_index("move");
+    for (std::size_t i = sheet_value_index("earth") + 1; i < sheet_values.size(); ++i) {
+        const SheetValue& v = sheet_values[i];
+        if (v.section != Section::rolled) break;
+        const bool second = i == move && r.has_move_second;
+        stat_row(page, v.label, read_number(v.source, r), {}, second ? std::optional<long>(c.move_second) : std::nullopt);
+    }
     page.markup("</tbody>\n</table>\n");
 }
 
@@ -204,9 +134,34 @@ void write_locations(HtmlPage& page, const RolledCharacter& r)
     page.markup("</tbody>\n</table>\n");
 }
 
-void figure_row(HtmlPage& page, std::string_view label, long value, std::string_view unit)
+// A row of a label and its figures, each with its unit: the values from
+// `first` on that share first's label.
+std::size_t figure_row(HtmlPage& page, std::size_t first, const RolledCharacter& r)
 {
-    page.markup("<tr>").element("th", label).markup("<td>").number(value).text(unit).markup("</td></tr>\n");
+    const SheetValue& v = sheet_values[first];
+    if (v.tracked) {
+        page.markup("<tr class=\"tracked\">").element("th", v.label).markup("<td>");
+        tracked(page, read_number(v.source, r));
+        page.markup("</td></tr>\n");
+        return first + 1;
+    }
+    page.markup("<tr>").element("th", v.label).markup("<td>");
+    std::size_t i = first;
+    for (; i < sheet_values.size() && sheet_values[i].label.view() == v.label.view(); ++i) {
+        const SheetValue& part = sheet_values[i];
+        if (i > first) page.text(" ");
+        page.number(read_number(part.source, r));
+        if (!part.unit.empty()) page.text(" ").text(part.unit);
+        if (i == sheet_value_index("reach_cm")) page.text(" + ase");
+    }
+    page.markup("</td></tr>\n");
+    return i;
+}
+
+// The figures of the values from `first` to `last`.
+void figure_rows(HtmlPage& page, std::size_t first, std::size_t last, const RolledCharacter& r)
+{
+    for (std::size_t i = first; i <= last;) i = figure_row(page, i, r);
 }
 
 // A row holding one line of the sheet as it stands.
@@ -218,29 +173,16 @@ void line_row(HtmlPage& page, std::string_view line)
 // The former life beside the body's figures, then the race's own lines.
 void write_life(HtmlPage& page, const RolledCharacter& r)
 {
-    const Character& c = r.record;
     const std::string_view life_table = "<table>\n<colgroup><col class=\"label\"><col></colgroup>\n<tbody>\n";
     page.markup("<div class=\"band life\">\n").markup(life_table);
     // The trade's row has the width of both columns: "metsästäjä/keräilijä (työtön)" needs it.
-    page.markup("<tr><td class=\"line\" colspan=\"2\">").text("Ammatti: ").element("b", r.profession);
-    if (r.unemployed) page.text(" (työtön)");
+    page.markup("<tr><td class=\"line\" colspan=\"2\">").text(label("profession")).text(": ").element("b", r.profession);
+    if (r.unemployed) page.text(" ").text(label("unemployed"));
     page.markup("</td></tr>\n");
-    figure_row(page, "Ammattitaito", c.profession_skill, "");
-    page.markup("<tr>").element("th", "Ruokaa").markup("<td>").number(c.food_days).text(" päiväksi ");
-    page.number(c.food_total_g).text(" g").markup("</td></tr>\n");
+    figure_rows(page, sheet_value_index("profession_skill"), sheet_value_index("food_total_g"), r);
     if (!r.equipment.empty()) line_row(page, r.equipment);
     page.markup("</tbody>\n</table>\n").markup(life_table);
-
-    figure_row(page, "Pituus", c.height_cm, " cm");
-    figure_row(page, "Paino", c.weight_kg, " Kg");
-    figure_row(page, "Syö/pvä", c.eat_g_per_day, " g");
-    figure_row(page, "Juo/pvä", c.drink_dl_per_day, " dl");
-    figure_row(page, "Ulottuvuus", c.reach_cm, " cm + ase");
-    page.markup("<tr class=\"tracked\">").element("th", "Loitsut").markup("<td>");
-    tracked(page, c.spells);
-    page.markup("</td></tr>\n");
-    figure_row(page, "Lukutaito (%)", c.literacy_pct, "");
-    figure_row(page, "Yleistieto (%)", c.knowledge_pct, "");
+    figure_rows(page, sheet_value_index("height_cm"), sheet_value_index("knowledge_pct"), r);
     for (std::size_t i = 0; i < r.race_line_count; ++i) line_row(page, r.race_lines[i].text);
     page.markup("</tbody>\n</table>\n</div>\n");
 }
@@ -259,12 +201,9 @@ std::string sheets_title(const RaceProfile& race, std::uint16_t first_seed, std:
 // without a title of its own is named for.
 void HtmlSheetWriter::write_document_head()
 {
-    HtmlPage page(out_);
-    page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n");
-    // A phone lays the page out at its own width, where the form reflows.
-    page.markup("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>");
-    page.text(title_).markup("</title>\n");
-    page.markup("<style>\n").markup(style).markup("</style>\n</head>\n<body>\n");
+    HtmlPage page(buffer_);
+    // On a phone the form reflows to the screen's width.
+    page.begin_document({.title = title_, .style = sheet_style, .viewport = true});
     if (!links_.empty()) {
         page.markup("<nav class=\"links\">");
         for (const ScreenLink& link : links_) {
@@ -286,7 +225,7 @@ void HtmlSheetWriter::write_form(const RolledCharacter& character, const FormOwn
         if (title_.empty()) title_ = sheets_title(*character.race, character.seed, 1);
         write_document_head();
     }
-    HtmlPage page(out_);
+    HtmlPage page(buffer_);
     page.markup("<section class=\"sheet\">\n");
     write_head(page, character, owner);
     page.markup("<div class=\"band\">\n");
@@ -307,7 +246,8 @@ void HtmlSheetWriter::end()
         if (title_.empty()) title_ = std::string(program_).append(" ").append(version_);
         write_document_head();
     }
-    out_ << "</body>\n</html>\n";
+    HtmlPage(buffer_).end_document();
+    buffer_.flush();
 }
 
 }  // namespace hahmot

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/rules/race_profile.hpp"
+#include "core/sheet/output_buffer.hpp"
 #include "core/sheet/sheet_writer.hpp"
 
 namespace hahmot {
@@ -35,7 +36,7 @@ public:
     /// program and version go in each page's foot; the title names the
     /// document, and without one it is the first character's sheets_title().
     HtmlSheetWriter(std::ostream& out, std::string_view program, std::string_view version, std::string title = {})
-        : out_(out), program_(program), version_(version), title_(std::move(title))
+        : buffer_(out), program_(program), version_(version), title_(std::move(title))
     {
     }
 
@@ -50,7 +51,7 @@ public:
 private:
     void write_document_head();
 
-    std::ostream& out_;
+    OutputBuffer buffer_;
     std::string_view program_;
     std::string_view version_;
     std::string title_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rules/record_fields.hpp"
+#include "core/rules/sheet_values.hpp"
 #include "core/sheet/text_sheet.hpp"
 
 namespace hahmot {
@@ -30,6 +31,19 @@ Json record_json(const Character& c)
     return record;
 }
 
+// A value of the table under its key.
+void add_value(Json& j, const SheetValue& v, const RolledCharacter& r)
+{
+    const std::string key(v.key);
+    switch (v.kind) {
+    case ValueKind::number: j[key] = read_number(v.source, r); break;
+    case ValueKind::text: j[key] = v.source.text(r); break;
+    case ValueKind::yes_no: j[key] = v.source.yes_no(r); break;
+    }
+}
+
+// The values of the table that the record does not hold: the figures and
+// texts of the attributes, then the notices, then those of the former life.
 // Built key by key: an initializer list would copy every nested value again.
 Json character_json(const RolledCharacter& r, const Volume& volume, const TextLayouts& layouts)
 {
@@ -39,17 +53,16 @@ Json character_json(const RolledCharacter& r, const Volume& volume, const TextLa
     j["seed"] = r.seed;
     j["sheet"] = text_sheet(r, layouts.of(*r.race));
     j["record"] = record_json(r.record);
-    j["voima_total"] = r.voima_total;
-    j["damage_bonus"] = r.damage_bonus;
-    j["intellect_pct"] = r.intellect_pct;
-    j["zox_figure"] = r.zox_figure;
-    j["nox_figure"] = r.nox_figure;
+    for (const SheetValue& v : sheet_values) {
+        if (v.section == Section::rolled && !is_record_key(v.key)) add_value(j, v, r);
+    }
     Json& notices = j["notices"] = Json::array();
     for (std::size_t i = 0; i < r.notice_count; ++i) notices.push_back(r.notices[i].text);
-    j["profession"] = r.profession;
-    j["unemployed"] = r.unemployed;
-    j["equipment"] = r.equipment;
-    j["weapon_skill"] = r.weapon_skill;
+    for (const SheetValue& v : sheet_values) {
+        if (v.section != Section::rolled && v.section != Section::hit_locations && !is_record_key(v.key)) {
+            add_value(j, v, r);
+        }
+    }
     Json& race_lines = j["race_lines"] = Json::array();
     for (std::size_t i = 0; i < r.race_line_count; ++i) race_lines.push_back(r.race_lines[i].text);
     Json& locations = j["hit_locations"] = Json::array();
@@ -57,7 +70,7 @@ Json character_json(const RolledCharacter& r, const Volume& volume, const TextLa
         Json& location = locations.emplace_back(Json::object());
         location["roll"] = l.roll;
         location["name"] = l.name;
-        location["points"] = l.points;
+        location[std::string(sheet_value("points").key)] = l.points;
         location["vital"] = l.vital;
         location["parts"] = l.parts;
     }

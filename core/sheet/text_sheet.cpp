@@ -1,9 +1,13 @@
 #include "core/sheet/text_sheet.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
+
+#include "core/rules/sheet_values.hpp"
 
 namespace hahmot {
 
@@ -83,6 +87,77 @@ private:
     char* at_;
     char* end_;
 };
+
+// A text of the sheet made at compile time from the labels and units of the
+// table of values, so that writing it costs what a literal does.
+struct Cell {
+    std::array<char, 48> chars{};
+    std::size_t size = 0;
+
+    constexpr operator std::string_view() const { return {chars.data(), size}; }
+};
+
+consteval Cell joined(std::initializer_list<std::string_view> parts)
+{
+    Cell cell;
+    for (std::string_view part : parts) {
+        for (const char ch : part) cell.chars.at(cell.size++) = ch;
+    }
+    return cell;
+}
+
+consteval std::string_view label(std::string_view key) { return sheet_value(key).label; }
+consteval std::string_view unit(std::string_view key) { return sheet_value(key).unit; }
+
+// A label of the left column, padded to nine letters, then ": ".
+consteval Cell left(std::string_view key)
+{
+    std::size_t letters = 0;
+    for (const char ch : label(key)) letters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+    return joined({label(key), std::string_view("         ").substr(letters < 9 ? letters : 9), ": "});
+}
+
+// A figure of the right-hand column: its label before it, its unit after.
+consteval Cell lead(std::string_view key) { return joined({label(key), " "}); }
+consteval Cell after(std::string_view key) { return joined({" ", unit(key)}); }
+
+constexpr Cell voima_cell = left("voima_total");
+constexpr Cell kk_cell = joined({"             \t         ", label("kk_total"), "    /"});
+constexpr Cell aly_cell = left("intellect");
+constexpr Cell kan_unit = after("carry_kg");
+constexpr Cell ilma_cell = left("air");
+constexpr Cell vesi_cell = left("water");
+constexpr Cell tuli_cell = left("fire");
+constexpr Cell maa_cell = left("earth");
+constexpr Cell profession_cell = joined({label("profession"), ": "});
+constexpr Cell unemployed_cell = joined({" ", label("unemployed")});
+constexpr Cell skill_cell = lead("profession_skill");
+constexpr Cell food_cell = lead("food_days");
+constexpr Cell food_days_unit = joined({" ", unit("food_days"), " "});
+constexpr Cell food_unit = after("food_total_g");
+constexpr Cell vast_cell = joined({"\n", left("resistance")});
+constexpr Cell magia_cell = left("magic");
+constexpr Cell kesto_cell = left("endurance");
+constexpr Cell os_cell = left("hit_pct");
+constexpr Cell vato_cell = left("dodge_pct");
+constexpr Cell nopeus_cell = left("speed");
+constexpr Cell koko_cell = left("size");
+constexpr Cell liik_cell = left("move");
+constexpr Cell zox_cell = left("zox_figure");
+constexpr Cell nox_cell = left("nox_figure");
+constexpr Cell height_cell = lead("height_cm");
+constexpr Cell height_unit = after("height_cm");
+constexpr Cell weight_cell = lead("weight_kg");
+constexpr Cell weight_unit = after("weight_kg");
+constexpr Cell eat_cell = lead("eat_g_per_day");
+constexpr Cell eat_unit = after("eat_g_per_day");
+constexpr Cell drink_cell = lead("drink_dl_per_day");
+constexpr Cell drink_unit = after("drink_dl_per_day");
+constexpr Cell reach_cell = lead("reach_cm");
+constexpr Cell reach_unit = joined({" ", unit("reach_cm"), " + ase"});
+constexpr Cell spells_cell = joined({label("spells"), "     /"});
+constexpr Cell literacy_cell = lead("literacy_pct");
+constexpr Cell knowledge_cell = lead("knowledge_pct");
 
 bool names(const auto& rolls, std::string_view roll)
 {
@@ -201,99 +276,99 @@ void append_sheet(const RolledCharacter& r, const TextLayout& layout, SheetText&
     out.put_text(layout.header.view());
     print_notices(r, layout, out);
 
-    out.put_text("VOIMA    : ");
+    out.put_text(voima_cell);
     out.put_int(r.voima_total);
     out.put_text("\t");
     put_aligned(r.damage_bonus, out);
-    out.put_text("             \t         KK    /");
+    out.put_text(kk_cell);
     out.put_int(c.kk_total);
     out.end_line();
 
-    out.put_text("ÄLY      : ");
+    out.put_text(aly_cell);
     out.put_int(c.intellect);
     out.put_text("\t");
     put_aligned(r.intellect_pct, out);
     out.put_text(layout.kan_lead.view());
     out.put_int(c.carry_kg);
-    out.put_text(" Kg");
+    out.put_text(kan_unit);
     out.end_line();
 
     out.put_text("          \t\tOnn.  Vast.");
     out.end_line();
 
-    print_element_row("ILMA     : ", c.air, 0, c, out);
-    out.put_text("Ammatti: ");
+    print_element_row(ilma_cell, c.air, 0, c, out);
+    out.put_text(profession_cell);
     out.put_text(r.profession);
-    if (r.unemployed) out.put_text(" (työtön)");
+    if (r.unemployed) out.put_text(unemployed_cell);
     out.end_line();
 
-    print_element_row("VESI     : ", c.water, 1, c, out);
-    out.put_text("Ammattitaito ");
+    print_element_row(vesi_cell, c.water, 1, c, out);
+    out.put_text(skill_cell);
     out.put_int(c.profession_skill);
     out.end_line();
 
-    print_element_row("TULI     : ", c.fire, 2, c, out);
-    out.put_text("Ruokaa ");
+    print_element_row(tuli_cell, c.fire, 2, c, out);
+    out.put_text(food_cell);
     out.put_long(c.food_days);
-    out.put_text(" päiväksi ");
+    out.put_text(food_days_unit);
     out.put_long(c.food_total_g);
-    out.put_text(" g");
+    out.put_text(food_unit);
     out.end_line();
 
-    print_element_row("MAA      : ", c.earth, 3, c, out);
+    print_element_row(maa_cell, c.earth, 3, c, out);
     out.put_text(r.equipment);
     out.end_line();
 
-    out.put_text("\nVAST.    : ");
+    out.put_text(vast_cell);
     out.put_int(c.resistance);
     out.put_text("\t\t");
     out.put_text(r.race->location_die.view());
     out.put_text("\t\t\t");
-    out.put_text("Pituus ");
+    out.put_text(height_cell);
     out.put_int(c.height_cm);
-    out.put_text(" cm");
+    out.put_text(height_unit);
     out.end_line();
 
-    print_location_row("MAGIA    : ", c.magic, column, 0, out);
-    out.put_text("Paino ");
+    print_location_row(magia_cell, c.magic, column, 0, out);
+    out.put_text(weight_cell);
     out.put_int(c.weight_kg);
-    out.put_text(" Kg");
+    out.put_text(weight_unit);
     out.end_line();
 
-    print_location_row("KESTO    : ", c.endurance, column, 1, out);
-    out.put_text("Syö/pvä ");
+    print_location_row(kesto_cell, c.endurance, column, 1, out);
+    out.put_text(eat_cell);
     out.put_int(c.eat_g_per_day);
-    out.put_text(" g");
+    out.put_text(eat_unit);
     out.end_line();
 
-    print_location_row("OS%      : ", c.hit_pct, column, 2, out);
-    out.put_text("Juo/pvä ");
+    print_location_row(os_cell, c.hit_pct, column, 2, out);
+    out.put_text(drink_cell);
     out.put_int(c.drink_dl_per_day);
-    out.put_text(" dl");
+    out.put_text(drink_unit);
     out.end_line();
 
-    print_location_row("Vä/To%   : ", c.dodge_pct, column, 3, out);
-    out.put_text("Ulottuvuus ");
+    print_location_row(vato_cell, c.dodge_pct, column, 3, out);
+    out.put_text(reach_cell);
     out.put_int(c.reach_cm);
-    out.put_text(" cm + ase");
+    out.put_text(reach_unit);
     out.end_line();
 
-    print_location_row("NOPEUS   : ", c.speed, column, 4, out);
-    out.put_text("Loitsut     /");
+    print_location_row(nopeus_cell, c.speed, column, 4, out);
+    out.put_text(spells_cell);
     out.put_int(c.spells);
     out.end_line();
 
-    print_location_row("KOKO     : ", c.size, column, 5, out);
-    out.put_text("Lukutaito (%) ");
+    print_location_row(koko_cell, c.size, column, 5, out);
+    out.put_text(literacy_cell);
     out.put_int(c.literacy_pct);
     out.end_line();
 
-    print_location_row("LIIK.NOP.: ", c.move, column, 6, out);
-    out.put_text("Yleistieto (%) ");
+    print_location_row(liik_cell, c.move, column, 6, out);
+    out.put_text(knowledge_cell);
     out.put_int(c.knowledge_pct);
     out.end_line();
 
-    print_location_row("ZOX      : ", r.zox_figure, column, 7, out);
+    print_location_row(zox_cell, r.zox_figure, column, 7, out);
     out.put_text(layout.zox_row_lead.view());
     for (std::size_t i = 0; i < r.race_line_count; ++i) {
         out.put_text(layout.race_line_lead.view());
@@ -301,7 +376,7 @@ void append_sheet(const RolledCharacter& r, const TextLayout& layout, SheetText&
     }
     out.end_line();
 
-    print_location_row("NOX      : ", r.nox_figure, column, 8, out);
+    print_location_row(nox_cell, r.nox_figure, column, 8, out);
     out.put_text(r.weapon_skill);
     out.end_line();
 }

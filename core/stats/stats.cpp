@@ -7,7 +7,6 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "core/rules/fixed_text.hpp"
 #include "core/stats/finnish_order.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
@@ -78,80 +77,11 @@ std::vector<std::pair<std::int32_t, std::uint32_t>> Distribution::counts() const
 
 namespace {
 
-// Where a figure is read from a rolled character.
-struct Source {
-    enum class Kind : std::uint8_t { field, long_field, rolled, success, resist, location };
-
-    Kind kind = Kind::field;
-    CharacterField field = nullptr;
-    std::int32_t Character::*long_field = nullptr;
-    std::int16_t RolledCharacter::*rolled = nullptr;
-    std::size_t index = 0;  // the element, or the hit location in sheet order
-};
-
-constexpr Source from_field(CharacterField f) { return {.kind = Source::Kind::field, .field = f}; }
-constexpr Source from_long_field(std::int32_t Character::*f)
+constexpr ValueSource from_field(CharacterField f) { return {.field = f}; }
+constexpr ValueSource from_rolled(std::int16_t RolledCharacter::*f)
 {
-    return {.kind = Source::Kind::long_field, .long_field = f};
+    return {.from = ValueSource::From::rolled, .rolled = f};
 }
-constexpr Source from_rolled(std::int16_t RolledCharacter::*f) { return {.kind = Source::Kind::rolled, .rolled = f}; }
-
-inline std::int32_t read(const Source& s, const RolledCharacter& r)
-{
-    switch (s.kind) {
-    case Source::Kind::field: return r.record.*s.field;
-    case Source::Kind::long_field: return r.record.*s.long_field;
-    case Source::Kind::rolled: return r.*s.rolled;
-    case Source::Kind::success: return r.record.success[s.index];
-    case Source::Kind::resist: return r.record.resist[s.index];
-    case Source::Kind::location: return r.locations.items[s.index].points;
-    }
-    return 0;
-}
-
-// A figure by its sheet label; a figure with no key of its own is keyed by its field's name.
-struct Figure {
-    FixedText<23> label;
-    Source source;
-    FixedText<23> key{};
-};
-
-// The sixteen rolled attributes, as the sheet prints them.
-constexpr std::array<Figure, 16> rolled_figures{{
-    {"VOIMA", from_rolled(&RolledCharacter::voima_total), "voima_total"},
-    {"ÄLY", from_field(&Character::intellect)},
-    {"ILMA", from_field(&Character::air)},
-    {"VESI", from_field(&Character::water)},
-    {"TULI", from_field(&Character::fire)},
-    {"MAA", from_field(&Character::earth)},
-    {"VAST.", from_field(&Character::resistance)},
-    {"MAGIA", from_field(&Character::magic)},
-    {"KESTO", from_field(&Character::endurance)},
-    {"OS%", from_field(&Character::hit_pct)},
-    {"Vä/To%", from_field(&Character::dodge_pct)},
-    {"NOPEUS", from_field(&Character::speed)},
-    {"KOKO", from_field(&Character::size)},
-    {"LIIK.NOP.", from_field(&Character::move)},
-    {"ZOX", from_rolled(&RolledCharacter::zox_figure), "zox_figure"},
-    {"NOX", from_rolled(&RolledCharacter::nox_figure), "nox_figure"},
-}};
-
-// The right-hand column from Ammattitaito down, labelled by its texts and units.
-constexpr std::array<Figure, 11> life_and_body_figures{{
-    {"Ammattitaito", from_field(&Character::profession_skill)},
-    {"Ruokaa (päiväksi)", from_long_field(&Character::food_days)},
-    {"Ruokaa (g)", from_long_field(&Character::food_total_g)},
-    {"Pituus (cm)", from_field(&Character::height_cm)},
-    {"Paino (Kg)", from_field(&Character::weight_kg)},
-    {"Syö/pvä (g)", from_field(&Character::eat_g_per_day)},
-    {"Juo/pvä (dl)", from_field(&Character::drink_dl_per_day)},
-    {"Ulottuvuus (cm)", from_field(&Character::reach_cm)},
-    {"Loitsut", from_field(&Character::spells)},
-    {"Lukutaito (%)", from_field(&Character::literacy_pct)},
-    {"Yleistieto (%)", from_field(&Character::knowledge_pct)},
-}};
-
-constexpr std::array<FixedText<7>, 4> element_labels{"ILMA", "VESI", "TULI", "MAA"};
 
 std::string_view field_name(CharacterField field)
 {
@@ -161,76 +91,49 @@ std::string_view field_name(CharacterField field)
     return {};
 }
 
-std::string_view long_field_name(std::int32_t Character::*field)
-{
-    for (const NamedLongField& f : record_long_fields) {
-        if (f.field == field) return f.name;
-    }
-    return {};
-}
-
-std::string_view key_of(const Figure& figure)
-{
-    if (!figure.key.empty()) return figure.key;
-    return figure.source.kind == Source::Kind::long_field ? long_field_name(figure.source.long_field)
-                                                          : field_name(figure.source.field);
-}
-
 // The figures of a race's sheet and where each is read.
 class FigureList {
 public:
-    void add(ValueStats value, const Source& source)
+    void add(ValueStats value, const ValueSource& source)
     {
         values_.push_back(std::move(value));
         sources_.push_back(source);
     }
-    void add(const Figure& figure, Section section)
-    {
-        add({.key = std::string(key_of(figure)), .label = std::string(figure.label), .section = section},
-            figure.source);
-    }
     void count(const RolledCharacter& r)
     {
-        for (std::size_t i = 0; i < sources_.size(); ++i) values_[i].values.add(read(sources_[i], r));
+        for (std::size_t i = 0; i < sources_.size(); ++i) values_[i].values.add(read_number(sources_[i], r));
     }
     std::vector<ValueStats> take() { return std::move(values_); }
 
 private:
     std::vector<ValueStats> values_;
-    std::vector<Source> sources_;
+    std::vector<ValueSource> sources_;
 };
 
+// Every number the race's sheet shows, a hit location's points once a location.
 FigureList sheet_figures(const RaceProfile& race, const HitLocationList& layout)
 {
     FigureList figures;
-    for (const Figure& figure : rolled_figures) figures.add(figure, Section::rolled);
-    figures.add({"KK", from_field(&Character::kk_total)}, Section::derived);
-    figures.add({"ÄLY (%)", from_field(&Character::intellect_mod)}, Section::derived);
-    figures.add({"Kan", from_field(&Character::carry_kg)}, Section::derived);
-    for (std::size_t e = 0; e < element_labels.size(); ++e) {
-        const std::string element(element_labels[e]);
-        figures.add({.key = std::string(record_success.name), .label = element + " Onn.", .section = Section::derived,
-                     .element = e},
-                    {.kind = Source::Kind::success, .index = e});
-        figures.add({.key = std::string(record_resist.name), .label = element + " Vast.", .section = Section::derived,
-                     .element = e},
-                    {.kind = Source::Kind::resist, .index = e});
+    for (const SheetValue& v : sheet_values) {
+        if (v.kind != ValueKind::number || (v.shown_for != nullptr && !v.shown_for(race))) continue;
+        const std::optional<std::size_t> element =
+            v.source.from == ValueSource::From::list ? std::optional(v.source.index) : std::nullopt;
+        if (v.source.from != ValueSource::From::location) {
+            figures.add({.key = std::string(v.key), .label = caption(v), .section = v.section, .element = element},
+                        v.source);
+            continue;
+        }
+        for (std::size_t i = 0; i < layout.count; ++i) {
+            const HitLocation& l = layout.items[i];
+            ValueSource source = v.source;
+            source.index = i;
+            figures.add({.key = std::string(v.key),
+                         .label = std::string(l.roll) + " = " + std::string(l.name) + (l.vital ? " *" : ""),
+                         .section = v.section,
+                         .location = l},
+                        source);
+        }
     }
-    if (has_move_second(race)) {
-        figures.add({.key = std::string(field_name(&Character::move_second)),
-                     .label = "LIIK.NOP. /",
-                     .section = Section::derived},
-                    from_field(&Character::move_second));
-    }
-    for (std::size_t i = 0; i < layout.count; ++i) {
-        const HitLocation& l = layout.items[i];
-        figures.add({.key = "points",
-                     .label = std::string(l.roll) + " = " + std::string(l.name) + (l.vital ? " *" : ""),
-                     .section = Section::hit_locations,
-                     .location = l},
-                    {.kind = Source::Kind::location, .index = i});
-    }
-    for (const Figure& figure : life_and_body_figures) figures.add(figure, Section::life_and_body);
     return figures;
 }
 
@@ -239,7 +142,7 @@ class LineCounter {
 public:
     explicit LineCounter(LineStats line) : line_(std::move(line)) {}
     // A figure of the line, shown as "n" in its label.
-    void add_figure(std::string_view key, const Source& source)
+    void add_figure(std::string_view key, const ValueSource& source)
     {
         line_.figures.push_back({.key = std::string(key), .label = "n", .section = Section::life_and_body});
         sources_.push_back(source);
@@ -248,13 +151,13 @@ public:
     {
         if (!shown) return;
         ++line_.count;
-        for (std::size_t i = 0; i < sources_.size(); ++i) line_.figures[i].values.add(read(sources_[i], r));
+        for (std::size_t i = 0; i < sources_.size(); ++i) line_.figures[i].values.add(read_number(sources_[i], r));
     }
     LineStats take() { return std::move(line_); }
 
 private:
     LineStats line_;
-    std::vector<Source> sources_;
+    std::vector<ValueSource> sources_;
 };
 
 // A counter for each race-only line, in the race's order.
@@ -343,7 +246,8 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number, const Cha
     armour.add_figure("armour_points", from_rolled(&RolledCharacter::armour_points));
     LineCounter zox_extra({.key = "zox_extra_die", .label = "ZOX-lisänoppa", .printed = false});
     zox_extra.add_figure(field_name(&Character::zox_extra), from_field(&Character::zox_extra));
-    LineCounter unemployed({.key = "unemployed", .label = "(työtön)"});
+    LineCounter unemployed({.key = std::string(sheet_value("unemployed").key),
+                            .label = std::string(sheet_value("unemployed").label)});
     std::vector<LineCounter> race_lines = race_lines_of(race);
 
     const std::span<const Profession> table = professions();

@@ -10,6 +10,7 @@
 
 #include "core/rules/race_profile.hpp"
 #include "core/rules/rolled_character.hpp"
+#include "core/rules/sheet_values.hpp"
 #include "core/rules/volume.hpp"
 
 namespace hahmot {
@@ -56,9 +57,6 @@ private:
     std::int32_t lowest_ = 0;            // the value that counts_[0] counts
     std::vector<std::uint32_t> counts_;  // first and last are never 0
 };
-
-/// Where on the sheet a figure stands; the writers keep each group together.
-enum class Section { rolled, derived, hit_locations, life_and_body };
 
 /// One figure that sheets show and how it falls over the characters.
 struct ValueStats {

@@ -170,10 +170,10 @@ void race_section(HtmlPage& page, const RaceStats& race, bool picked)
     values_table(page, race);
     lines_table(page, race);
     page.markup("<div class=\"lists\">\n");
-    list_table(page, "Ammatti", race.professions, &race.unemployed, race.characters);
-    list_table(page, "VOIMA", race.damage_bonus, nullptr, race.characters);
-    list_table(page, "Varusteet", race.equipment, nullptr, race.characters);
-    list_table(page, "Asetaidot", race.weapon_skills, nullptr, race.characters);
+    list_table(page, sheet_value("profession").label, race.professions, &race.unemployed, race.characters);
+    list_table(page, sheet_value("damage_bonus").label, race.damage_bonus, nullptr, race.characters);
+    list_table(page, sheet_value("equipment").label, race.equipment, nullptr, race.characters);
+    list_table(page, sheet_value("weapon_skill").label, race.weapon_skills, nullptr, race.characters);
     page.markup("</div>\n</section>\n");
 }
 
@@ -190,9 +190,9 @@ void comparison_section(HtmlPage& page, const StatsReport& report)
         for (std::size_t r = first; r < last; ++r) page.element("th class=\"n\"", report.races[r].race->name.view());
         page.markup("</tr></thead>");
         const auto rows = [&](std::string_view heading, const std::vector<ComparisonRow>& list) {
-            page.markup("<tbody class=\"heading\"><tr>")
-                .element("th colspan=\"" + std::to_string(last - first + 1) + "\"", heading)
-                .markup("</tr></tbody><tbody>");
+            page.markup("<tbody class=\"heading\"><tr><th colspan=\"" + std::to_string(last - first + 1) + "\">")
+                .text(heading)
+                .markup("</th></tr></tbody><tbody>");
             for (const ComparisonRow& row : list) {
                 page.markup("<tr>").element("th", row.label);
                 for (std::size_t r = first; r < last; ++r) {
@@ -216,18 +216,16 @@ void write_stats_html(const StatsReport& report, std::string_view program, std::
 {
     const std::string title =
         std::string(program) + " " + std::string(version) + ", siemenet 0.." + std::to_string(seed_count - 1);
-    HtmlPage page(out);
-    page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n")
-        .element("title", title)
-        .markup("\n<style>\n")
-        .markup(style)
-        .markup("</style>\n</head>\n<body>\n")
+    OutputBuffer buffer(out);
+    HtmlPage page(buffer);
+    page.begin_document({.title = title, .style = style})
         .element("h1", title)
         .markup("\n");
     if (report.condition) page.element("p", condition_line(*report.condition)).markup("\n");
     if (report.races.size() > 1) comparison_section(page, report);
     for (const RaceStats& race : report.races) race_section(page, race, report.condition.has_value());
-    page.markup("</body>\n</html>\n");
+    page.end_document();
+    buffer.flush();
 }
 
 }  // namespace hahmot

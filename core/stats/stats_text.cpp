@@ -154,10 +154,10 @@ void put_share(std::string_view label, const LineStats& line, std::uint32_t tota
 void put_shares(const RaceStats& race, TextStream& out)
 {
     const std::array<std::pair<std::string_view, const std::vector<LineStats>*>, 4> lists{{
-        {"Ammatti", &race.professions},
-        {"Varusteet", &race.equipment},
-        {"Asetaidot", &race.weapon_skills},
-        {"VOIMA", &race.damage_bonus},
+        {sheet_value("profession").label, &race.professions},
+        {sheet_value("equipment").label, &race.equipment},
+        {sheet_value("weapon_skill").label, &race.weapon_skills},
+        {sheet_value("damage_bonus").label, &race.damage_bonus},
     }};
     std::size_t width = 0;
     for (const LineStats& line : race.notices) width = std::max(width, columns(line.label));

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string_view>
+
+namespace hahmot {
+
+/// Bytes gathered in a buffer of its own and handed to a stream in large
+/// blocks: a writer appends its few bytes at a time for the cost of copying
+/// them, and the stream sees one write a block. What is left is handed on by
+/// flush() or when the buffer is destroyed.
+class OutputBuffer {
+public:
+    /// How much a writer gathers before handing it on.
+    static constexpr std::size_t default_block = 32 * 1024;
+
+    /// A block of 0 hands every append to the stream at once, for a stream
+    /// that is read back while it is written.
+    explicit OutputBuffer(std::ostream& out, std::size_t block = default_block)
+        : out_(out), data_(block == 0 ? nullptr : new char[block]), at_(data_.get()), end_(at_ + block)
+    {
+    }
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+    ~OutputBuffer() { flush(); }
+
+    void append(std::string_view bytes)
+    {
+        if (bytes.size() > static_cast<std::size_t>(end_ - at_)) [[unlikely]] {
+            spill(bytes);
+            return;
+        }
+        copy(bytes.data(), bytes.size(), at_);
+        at_ += bytes.size();
+    }
+    void append(char byte) { append(std::string_view(&byte, 1)); }
+    void append_number(std::int64_t value)
+    {
+        constexpr std::size_t longest = 20;  // "-9223372036854775808"
+        if (static_cast<std::size_t>(end_ - at_) >= longest) [[likely]] {
+            at_ = std::to_chars(at_, at_ + longest, value).ptr;
+            return;
+        }
+        char digits[longest];
+        append(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + longest, value).ptr - digits)));
+    }
+
+    /// Hand everything appended so far to the stream.
+    void flush();
+
+private:
+    // Most texts are a tag, a key or a figure of up to 16 bytes, copied here
+    // in two moves that may overlap, as memcpy itself does once its call and
+    // the choice of its variant are paid for.
+    static void copy(const char* from, std::size_t size, char* to)
+    {
+        if (size > 16) {
+            std::memcpy(to, from, size);
+        } else if (size >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else {
+            for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
+        }
+    }
+    // Out of line, so that append stays small enough to be inlined.
+    [[gnu::noinline]] void spill(std::string_view bytes);
+
+    std::ostream& out_;
+    std::unique_ptr<char[]> data_;
+    char* at_;
+    char* end_;
+};
+
+}  // namespace hahmot

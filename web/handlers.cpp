@@ -1,0 +1,193 @@
+#include "web/handlers.hpp"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "web/form.hpp"
+#include "web/local_time.hpp"
+#include "web/page_texts.hpp"
+#include "web/pages.hpp"
+#include "web/races.hpp"
+#include "web/sheets.hpp"
+
+namespace hahmot::web {
+
+namespace {
+
+constexpr std::string_view html_type = "text/html; charset=utf-8";
+constexpr std::string_view json_type = "application/json";
+constexpr std::string_view text_type = "text/plain; charset=utf-8";
+
+Response answer(int status, std::string_view type, std::string body)
+{
+    return {status, {{"Content-Type", std::string(type)}}, std::move(body)};
+}
+
+Response see_other(std::string location) { return {303, {{"Location", std::move(location)}}, {}}; }
+
+std::optional<std::int64_t> whole_number(std::string_view text, std::int64_t most)
+{
+    std::int64_t value = 0;
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value > most) return std::nullopt;
+    return value;
+}
+
+std::optional<TableSheet> stored_sheet(Context& c, std::string_view id_text)
+{
+    const std::optional<std::int64_t> id = whole_number(id_text, INT64_MAX / 10);
+    if (!id) return std::nullopt;
+    const std::optional<StoredRoll> roll = c.store.roll(*id);
+    if (!roll) return std::nullopt;
+    return table_sheet(*roll);
+}
+
+bool form_encoded(std::string_view type)
+{
+    constexpr std::string_view form = "application/x-www-form-urlencoded";
+    if (type.size() < form.size()) return false;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if ((type[i] | 0x20) != form[i] && type[i] != form[i]) return false;
+    }
+    return type.size() == form.size() || type[form.size()] == ';' || type[form.size()] == ' ';
+}
+
+std::vector<TableSheet> party(Context& c)
+{
+    std::vector<TableSheet> sheets;
+    for (const StoredRoll& roll : c.store.rolls()) {
+        if (!roll.in_party) continue;
+        if (std::optional<TableSheet> sheet = table_sheet(roll)) sheets.push_back(std::move(*sheet));
+    }
+    return sheets;
+}
+
+Response set_party(Context& c, bool in_party)
+{
+    const std::optional<std::int64_t> id = whole_number(c.args[1], INT64_MAX / 10);
+    if (!id || !c.store.set_in_party(*id, in_party)) return refused(404);
+    return see_other("/gm/" + c.args[0]);
+}
+
+template <std::string (*document)(const WebRace&, std::uint16_t)>
+Response by_seed(Context& c, std::string_view type)
+{
+    const std::optional<WebRace> race = find_web_race(c.args[0], c.args[1]);
+    const std::optional<std::int64_t> seed = whole_number(c.args[2], 65535);
+    if (!race || !seed) return refused(404);
+    return answer(200, type, document(*race, static_cast<std::uint16_t>(*seed)));
+}
+
+}  // namespace
+
+Response refused(int status) { return answer(status, html_type, refusal_page(status)); }
+
+std::string players_address(const SiteOptions& options, const TableCodes& codes)
+{
+    return options.base_address + "/t/" + codes.players;
+}
+
+namespace handlers {
+
+Response players(Context& c)
+{
+    const std::vector<StoredRoll> rolls = c.store.rolls();
+    return answer(200, html_type, players_page(c.args[0], rolls, {}));
+}
+
+Response roll(Context& c)
+{
+    const Request& request = c.request;
+    if (!form_encoded(request.content_type) || !request.content_encoding.empty()) return refused(415);
+    const std::optional<Form> form = parse_form(request.body);
+    if (!form) return refused(400);
+
+    PlayersForm back{std::string(form->get("race").value_or("")), std::string(form->get("name").value_or("")),
+                     std::string(form->get("player").value_or("")), {}};
+    const auto again = [&c, &back](std::string_view message) {
+        back.message = message;
+        // A text that can't be shown is not shown again either.
+        for (std::string* text : {&back.race, &back.name, &back.player}) {
+            std::string copy = *text;
+            if (check_name(copy) == NameProblem::not_text) text->clear();
+        }
+        const std::vector<StoredRoll> rolls = c.store.rolls();
+        return answer(400, html_type, players_page(c.args[0], rolls, back));
+    };
+    const std::optional<WebRace> race = find_web_race(back.race);
+    if (!race) return again(texts::bad_race);
+    NewRoll roll{std::string(race->volume->code), static_cast<int>(race->number), 0, back.name, back.player, {}};
+    for (std::string* text : {&roll.name, &roll.player}) {
+        const NameProblem problem = check_name(*text);
+        if (problem == NameProblem::not_text) return again(texts::bad_text);
+        if (problem == NameProblem::too_long) return again(texts::too_long);
+    }
+    const std::int64_t now = c.options.clock();
+    if (const std::int64_t wait = c.limiter.take(now); wait > 0) {
+        Response response = refused(429);
+        response.headers.emplace_back("Retry-After", std::to_string(wait));
+        return response;
+    }
+    roll.seed = c.options.seeds();
+    roll.rolled_at = rfc3339(now);
+    const std::int64_t id = c.store.add(roll);
+    return see_other("/t/" + c.args[0] + "/c/" + std::to_string(id));
+}
+
+// A roll's page and documents.
+
+Response roll_page(Context& c)
+{
+    const std::optional<TableSheet> sheet = stored_sheet(c, c.args[1]);
+    if (!sheet) return refused(404);
+    return answer(200, html_type, table_html({&*sheet, 1}, {}, roll_links(c.args[0], sheet->roll.id)));
+}
+
+Response roll_json(Context& c)
+{
+    const std::optional<TableSheet> sheet = stored_sheet(c, c.args[1]);
+    if (!sheet) return refused(404);
+    return answer(200, json_type, table_json({&*sheet, 1}));
+}
+
+Response roll_text(Context& c)
+{
+    const std::optional<TableSheet> sheet = stored_sheet(c, c.args[1]);
+    if (!sheet) return refused(404);
+    return answer(200, text_type, program_text(sheet->race, sheet->roll.roll.seed));
+}
+
+// The game master's page and the party.
+
+Response game_master(Context& c)
+{
+    const std::vector<StoredRoll> rolls = c.store.rolls();
+    return answer(200, html_type, game_master_page(c.args[0], players_address(c.options, c.store.codes()), rolls));
+}
+
+Response party_print(Context& c)
+{
+    return answer(200, html_type, table_html(party(c), std::string(texts::party_heading)));
+}
+
+Response party_json(Context& c) { return answer(200, json_type, table_json(party(c))); }
+
+Response take_out(Context& c) { return set_party(c, false); }
+
+Response put_back(Context& c) { return set_party(c, true); }
+
+// Any sheet by its seed.
+
+Response sheet_page(Context& c) { return by_seed<program_html>(c, html_type); }
+
+Response sheet_json(Context& c) { return by_seed<program_json>(c, json_type); }
+
+Response sheet_text(Context& c) { return by_seed<program_text>(c, text_type); }
+
+}  // namespace handlers
+
+}  // namespace hahmot::web

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "web/http.hpp"
+#include "web/roll_limiter.hpp"
+#include "web/site_options.hpp"
+#include "web/store.hpp"
+
+namespace hahmot::web {
+
+/// What a page gets: the site's parts, the request, and the values of the
+/// route's placeholders in order.
+struct Context {
+    Store& store;
+    const SiteOptions& options;
+    RollLimiter& limiter;
+    const Request& request;
+    std::vector<std::string> args;
+};
+
+/// A page: the answer to a request its route matched.
+using Handler = Response (*)(Context&);
+
+/// The short page that says why a request was refused.
+Response refused(int status);
+
+/// The players' address, http://HOST:PORT/t/CODE.
+std::string players_address(const SiteOptions& options, const TableCodes& codes);
+
+/// The pages, each named for its route.
+namespace handlers {
+
+// The players' page and their rolls: /t/{t}...
+Response players(Context& c);
+Response roll(Context& c);
+Response roll_page(Context& c);
+Response roll_json(Context& c);
+Response roll_text(Context& c);
+
+// The game master's page and the party: /gm/{gm}...
+Response game_master(Context& c);
+Response party_print(Context& c);
+Response party_json(Context& c);
+Response take_out(Context& c);
+Response put_back(Context& c);
+
+// Any sheet by its seed: /sheet/...
+Response sheet_page(Context& c);
+Response sheet_json(Context& c);
+Response sheet_text(Context& c);
+
+}  // namespace handlers
+
+}  // namespace hahmot::web
