@@ -1,6 +1,6 @@
 # The two commands a newcomer needs: `make run` and `make test`. Each preset
 # builds in out/PRESET; build/ is left to a plain `cmake -S . -B build`.
-.PHONY: deps build run run-ho serve test bench fuzz package clean
+.PHONY: deps build run run-ho serve test test-release test-sanitize bench fuzz package clean
 
 # Debian's packages that the build and every test need (tools/install-deps).
 deps:
@@ -29,11 +29,15 @@ serve:
 # Every test, in the release build with g++ (with the plain default-generator
 # build, the Debian package and a brief run of each benchmark among them) and
 # under the sanitizers with clang++ (with each fuzz target's inputs replayed
-# and a short while of fuzzing among them).
+# and a short while of fuzzing among them). The two trees are built and
+# tested side by side, so that neither's slowest file or test leaves the
+# cores idle; each one's output is shown whole once it is done.
 test:
 	tools/install-deps test
-	cmake --workflow --preset release
-	cmake --workflow --preset sanitize
+	$(MAKE) --no-print-directory --output-sync=target -j2 test-release test-sanitize
+
+test-release test-sanitize: test-%:
+	cmake --workflow --preset $*
 
 # Sheets a second in process, 65,536 sheets into a pipe, and start-up: the
 # benchmarks are built in the release tree, with the programs' own flags.
