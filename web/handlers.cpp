@@ -59,11 +59,21 @@ bool form_encoded(std::string_view type)
 std::vector<TableSheet> party(Context& c)
 {
     std::vector<TableSheet> sheets;
-    for (const StoredRoll& roll : c.store.rolls()) {
-        if (!roll.in_party) continue;
+    for (const StoredRoll& roll : c.store.newest_in_party(party_most)) {
         if (std::optional<TableSheet> sheet = table_sheet(roll)) sheets.push_back(std::move(*sheet));
     }
     return sheets;
+}
+
+// The rolls before the one a query names, "before=ID"; any other query is
+// left alone, as on every page.
+std::optional<std::optional<std::int64_t>> rolls_before(std::string_view query)
+{
+    constexpr std::string_view key = "before=";
+    if (!query.starts_with(key)) return std::optional<std::int64_t>{};
+    const std::optional<std::int64_t> id = whole_number(query.substr(key.size()), INT64_MAX / 10);
+    if (!id) return std::nullopt;
+    return id;
 }
 
 Response set_party(Context& c, bool in_party)
@@ -95,7 +105,7 @@ namespace handlers {
 
 Response players(Context& c)
 {
-    const std::vector<StoredRoll> rolls = c.store.rolls();
+    const std::vector<StoredRoll> rolls = c.store.newest(players_page_rolls);
     return answer(200, html_type, players_page(c.args[0], rolls, {}));
 }
 
@@ -115,7 +125,7 @@ Response roll(Context& c)
             std::string copy = *text;
             if (check_name(copy) == NameProblem::not_text) text->clear();
         }
-        const std::vector<StoredRoll> rolls = c.store.rolls();
+        const std::vector<StoredRoll> rolls = c.store.newest(players_page_rolls);
         return answer(400, html_type, players_page(c.args[0], rolls, back));
     };
     const std::optional<WebRace> race = find_web_race(back.race);
@@ -134,8 +144,12 @@ Response roll(Context& c)
     }
     roll.seed = c.options.seeds();
     roll.rolled_at = rfc3339(now);
-    const std::int64_t id = c.store.add(roll);
-    return see_other("/t/" + c.args[0] + "/c/" + std::to_string(id));
+    const std::optional<std::int64_t> id = c.store.add(roll);
+    if (!id) {
+        c.limiter.give_back(now);
+        return refused(409);
+    }
+    return see_other("/t/" + c.args[0] + "/c/" + std::to_string(*id));
 }
 
 // A roll's page and documents.
@@ -165,8 +179,21 @@ Response roll_text(Context& c)
 
 Response game_master(Context& c)
 {
-    const std::vector<StoredRoll> rolls = c.store.rolls();
-    return answer(200, html_type, game_master_page(c.args[0], players_address(c.options, c.store.codes()), rolls));
+    const std::optional<std::optional<std::int64_t>> before = rolls_before(c.request.query);
+    if (!before) return refused(404);
+    std::vector<StoredRoll> rolls = c.store.newest(game_master_page_rolls + 1, *before);
+    std::vector<StoredRoll> party = c.store.newest_in_party(party_most + 1);
+    GameMasterView view;
+    if (rolls.size() > game_master_page_rolls) {
+        rolls.erase(rolls.begin());
+        view.earlier_than = rolls.front().id;
+    }
+    view.more_in_party = party.size() > party_most;
+    if (view.more_in_party) party.erase(party.begin());
+    view.party = party;
+    view.rolls = rolls;
+    view.newest = !before->has_value();
+    return answer(200, html_type, game_master_page(c.args[0], players_address(c.options, c.store.codes()), view));
 }
 
 Response party_print(Context& c)

@@ -106,7 +106,7 @@ std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id)
             {std::string(texts::as_text), base + ".txt"}};
 }
 
-std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls)
+std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view)
 {
     const std::string base = "/gm/" + std::string(code);
     std::ostringstream out;
@@ -123,15 +123,13 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     page.markup("<nav><a href=\"").text(base + "/party").markup("\">").text(texts::print_party).markup("</a>");
     page.markup("<a href=\"").text(base + "/party.json").markup("\">").text(texts::party_json);
     page.markup("</a></nav>\n<ul id=\"party\">\n");
-    bool anyone = false;
-    for (const StoredRoll& roll : rolls) {
-        if (!roll.in_party) continue;
-        anyone = true;
+    for (const StoredRoll& roll : view.party) {
         page.markup("<li><a href=\"").text(std::string(players_address) + "/c/" + std::to_string(roll.id));
         page.markup("\">").text(who(roll)).markup("</a>, ").text(race_name(roll)).markup("</li>\n");
     }
     page.markup("</ul>\n");
-    if (!anyone) page.element("p", texts::no_party).markup("\n");
+    if (view.party.empty()) page.element("p", texts::no_party).markup("\n");
+    if (view.more_in_party) page.element("p id=\"more-in-party\"", texts::more_in_party).markup("\n");
 
     page.element("h2", texts::all_rolls_heading).markup("\n<div class=\"scroll\">\n<table id=\"log\">\n<thead><tr>");
     for (std::string_view column :
@@ -139,7 +137,7 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         page.element("th", column);
     }
     page.markup("<th></th></tr></thead>\n<tbody>\n");
-    for (const StoredRoll& roll : rolls) {
+    for (const StoredRoll& roll : view.rolls) {
         page.markup(roll.in_party ? "<tr>" : "<tr class=\"out\">");
         page.element("td class=\"who\"", roll.roll.player).element("td class=\"who\"", roll.roll.name);
         page.element("td", race_name(roll)).element("td class=\"num\"", std::to_string(roll.roll.seed));
@@ -151,6 +149,15 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         page.markup("</button></form></td></tr>\n");
     }
     page.markup("</tbody>\n</table>\n</div>\n");
+    if (view.earlier_than || !view.newest) {
+        page.markup("<nav id=\"pages\">");
+        if (view.earlier_than) {
+            page.markup("<a href=\"").text(base + "?before=" + std::to_string(*view.earlier_than)).markup("\">");
+            page.text(texts::earlier_rolls).markup("</a>");
+        }
+        if (!view.newest) page.markup("<a href=\"").text(base).markup("\">").text(texts::newest_rolls).markup("</a>");
+        page.markup("</nav>\n");
+    }
     end_page(page);
     return out.str();
 }
@@ -162,12 +169,14 @@ std::string refusal_page(int status)
     case 403: text = texts::forbidden; break;
     case 404: text = texts::not_found; break;
     case 405: text = texts::wrong_method; break;
+    case 409: text = texts::table_full; break;
     case 413: text = texts::too_large; break;
     case 414: text = texts::address_too_long; break;
     case 415: text = texts::unknown_form; break;
     case 429: text = texts::too_many_rolls; break;
     case 431: text = texts::headers_too_large; break;
     case 500: text = texts::server_error; break;
+    case 503: text = texts::busy; break;
     default: break;
     }
     std::ostringstream out;
