@@ -15,7 +15,9 @@
 #include "core/sheet/text_stream.hpp"
 #include "tests/process.hpp"
 #include "tests/sheet.hpp"
-#include "tests/support.hpp"
+#include "tests/support/console_run.hpp"
+#include "tests/support/text_checks.hpp"
+#include "tests/support/tools.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 

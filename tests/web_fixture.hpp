@@ -14,7 +14,7 @@
 #include "web/site.hpp"
 #include "web/store.hpp"
 #include "tests/http_client.hpp"
-#include "tests/support.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace hahmot::testing {
 

@@ -16,7 +16,7 @@
 #include "web/random.hpp"
 #include "web/run.hpp"
 #include "web/store.hpp"
-#include "tests/support.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace hahmot {
 namespace {

@@ -18,7 +18,7 @@
 #include "web/run.hpp"
 #include "tests/http_client.hpp"
 #include "tests/server_process.hpp"
-#include "tests/support.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace hahmot {
 namespace {
