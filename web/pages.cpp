@@ -16,13 +16,8 @@ namespace {
 // targets; black on white, as the sheets.
 void begin_page(HtmlPage& page, std::string_view title, bool wide = false)
 {
-    page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n");
-    page.markup("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
-    page.element("title", title).markup("\n<style>\n").markup(page_style).markup("</style>\n</head>\n");
-    page.markup(wide ? "<body class=\"wide\">\n" : "<body>\n");
+    page.begin_document({.title = title, .style = page_style, .viewport = true, .body_class = wide ? "wide" : ""});
 }
-
-void end_page(HtmlPage& page) { page.markup("</body>\n</html>\n"); }
 
 std::string players_base(std::string_view code) { return "/t/" + std::string(code); }
 
@@ -94,7 +89,7 @@ std::string players_page(std::string_view code, std::span<const StoredRoll> roll
         page.text(who(*roll)).markup("</a>, ").text(race_name(*roll)).markup("</li>\n");
     }
     page.markup("</ul>\n");
-    end_page(page);
+    page.end_document();
     return out.str();
 }
 
@@ -160,7 +155,7 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         if (!view.newest) page.markup("<a href=\"").text(base).markup("\">").text(texts::newest_rolls).markup("</a>");
         page.markup("</nav>\n");
     }
-    end_page(page);
+    page.end_document();
     return out.str();
 }
 
@@ -173,7 +168,7 @@ std::string poster_page(std::string_view players_address)
     page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
     page.element("p", texts::how_to_join).markup("\n");
     page.element("p class=\"address\" id=\"address\"", players_address).markup("\n</div>\n");
-    end_page(page);
+    page.end_document();
     return out.str();
 }
 
@@ -185,7 +180,7 @@ std::string too_many_rolls_page(std::int64_t seconds)
     page.element("h1", "429").markup("\n").element("p", texts::too_many_rolls).markup("\n");
     page.element("p id=\"retry\"", std::string(texts::try_again_in) + std::to_string(seconds) + std::string(texts::seconds_later));
     page.markup("\n");
-    end_page(page);
+    page.end_document();
     return out.str();
 }
 
@@ -209,7 +204,7 @@ std::string refusal_page(int status)
     HtmlPage page(out);
     begin_page(page, text);
     page.element("h1", std::to_string(status)).markup("\n").element("p", text).markup("\n");
-    end_page(page);
+    page.end_document();
     return out.str();
 }
 
