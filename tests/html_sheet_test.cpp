@@ -125,6 +125,12 @@ TEST(HtmlEscape, IsTheSameInAnyBuffer)
             }
             EXPECT_EQ(out.str(), expected) << "block " << block << ": " << text.substr(0, 40);
         }
+        std::string held = "<p>";
+        {
+            OutputBuffer buffer(held);
+            append_html_escaped(buffer, text);
+        }
+        EXPECT_EQ(held, "<p>" + expected) << "into a string: " << text.substr(0, 40);
     }
 }
 
@@ -184,6 +190,13 @@ TEST(HtmlDocument, HandsOnItsPagesInBlocksAsTheyCome)
         EXPECT_LE(made - handed[i], OutputBuffer::default_block) << "page " << i;
     }
     EXPECT_GT(handed.back(), 0u);
+    // Into a string: the same document, grown where it stays.
+    std::string text = "kept ";
+    HtmlSheetWriter into_text(text, "hahmot-ho", version);
+    into_text.begin();
+    for (int seed = 0; seed < 40; ++seed) into_text.write(sheet_for(race, seed).rolled);
+    into_text.end();
+    EXPECT_EQ(text, "kept " + document);
 }
 
 // A browser's tab and a saved PDF are named for the race and the seeds.

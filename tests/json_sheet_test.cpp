@@ -279,15 +279,21 @@ TEST(JsonDocument, IsWhatADomMakesOfEveryRace)
             std::ostringstream out;
             JsonSheetWriter writer(out, program->volume, program->text_layouts);
             writer.begin();
+            std::string text;
+            JsonSheetWriter into_text(text, program->volume, program->text_layouts);
+            into_text.begin();
             std::vector<Dom> expected;
             LcgDice dice;
             for (std::int32_t seed = static_cast<std::int32_t>(n); seed < 65536; seed += 97) {
                 const RolledCharacter r = generate_character(race, layout, seed, dice);
                 writer.write(r);
+                into_text.write(r);
                 expected.push_back(dom_of(r, program->volume, program->text_layouts));
             }
             writer.end();
+            into_text.end();
             EXPECT_EQ(out.str(), document_of(program->volume.command, program->volume.version, expected));
+            EXPECT_EQ(text, out.str());
             EXPECT_EQ(Json::parse(out.str()).at("characters").size(), expected.size());
         }
         std::ostringstream empty;

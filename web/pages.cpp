@@ -1,7 +1,5 @@
 #include "web/pages.hpp"
 
-#include <sstream>
-
 #include "core/sheet/html_page.hpp"
 #include "web/page_style.hpp"
 #include "web/page_texts.hpp"
@@ -70,8 +68,9 @@ std::string_view race_name(const StoredRoll& roll)
 
 std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form)
 {
-    std::ostringstream out;
-    HtmlPage page(out);
+    std::string out;
+    OutputBuffer buffer(out);
+    HtmlPage page(buffer);
     begin_page(page, texts::players_title);
     page.element("h1", texts::players_title).markup("\n");
     if (!form.message.empty()) page.element("p class=\"message\" id=\"message\"", form.message).markup("\n");
@@ -90,7 +89,8 @@ std::string players_page(std::string_view code, std::span<const StoredRoll> roll
     }
     page.markup("</ul>\n");
     page.end_document();
-    return out.str();
+    buffer.flush();
+    return out;
 }
 
 std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id)
@@ -104,8 +104,9 @@ std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id)
 std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view)
 {
     const std::string base = "/gm/" + std::string(code);
-    std::ostringstream out;
-    HtmlPage page(out);
+    std::string out;
+    OutputBuffer buffer(out);
+    HtmlPage page(buffer);
     begin_page(page, texts::game_master_title, true);
     page.element("h1", texts::game_master_title).markup("\n");
 
@@ -156,32 +157,37 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         page.markup("</nav>\n");
     }
     page.end_document();
-    return out.str();
+    buffer.flush();
+    return out;
 }
 
 std::string poster_page(std::string_view players_address)
 {
-    std::ostringstream out;
-    HtmlPage page(out);
+    std::string out;
+    OutputBuffer buffer(out);
+    HtmlPage page(buffer);
     begin_page(page, texts::poster_title);
     page.markup("<div class=\"poster\">\n").element("h1", texts::poster_title).markup("\n");
     page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
     page.element("p", texts::how_to_join).markup("\n");
     page.element("p class=\"address\" id=\"address\"", players_address).markup("\n</div>\n");
     page.end_document();
-    return out.str();
+    buffer.flush();
+    return out;
 }
 
 std::string too_many_rolls_page(std::int64_t seconds)
 {
-    std::ostringstream out;
-    HtmlPage page(out);
+    std::string out;
+    OutputBuffer buffer(out);
+    HtmlPage page(buffer);
     begin_page(page, texts::too_many_rolls);
     page.element("h1", "429").markup("\n").element("p", texts::too_many_rolls).markup("\n");
     page.element("p id=\"retry\"", std::string(texts::try_again_in) + std::to_string(seconds) + std::string(texts::seconds_later));
     page.markup("\n");
     page.end_document();
-    return out.str();
+    buffer.flush();
+    return out;
 }
 
 std::string refusal_page(int status)
@@ -200,12 +206,14 @@ std::string refusal_page(int status)
     case 503: text = texts::busy; break;
     default: break;
     }
-    std::ostringstream out;
-    HtmlPage page(out);
+    std::string out;
+    OutputBuffer buffer(out);
+    HtmlPage page(buffer);
     begin_page(page, text);
     page.element("h1", std::to_string(status)).markup("\n").element("p", text).markup("\n");
     page.end_document();
-    return out.str();
+    buffer.flush();
+    return out;
 }
 
 }  // namespace hahmot::web

@@ -1,7 +1,5 @@
 #include "web/sheets.hpp"
 
-#include <sstream>
-
 #include "core/sheet/html_sheet.hpp"
 #include "core/sheet/json_sheet.hpp"
 #include "core/sheet/text_sheet.hpp"
@@ -17,7 +15,7 @@ std::optional<TableSheet> table_sheet(const StoredRoll& roll)
 
 std::string table_json(std::span<const TableSheet> sheets)
 {
-    std::ostringstream out;
+    std::string out;
     const Volume& first = *web_volumes().front().races;
     JsonSheetWriter writer(out, "hahmot-web", first.version);
     writer.begin();
@@ -31,12 +29,12 @@ std::string table_json(std::span<const TableSheet> sheets)
                                                        .id = sheet.roll.id});
     }
     writer.end();
-    return out.str();
+    return out;
 }
 
 std::string table_html(std::span<const TableSheet> sheets, std::string title, std::vector<ScreenLink> links)
 {
-    std::ostringstream out;
+    std::string out;
     const Volume& first = *web_volumes().front().races;
     HtmlSheetWriter writer(out, first.command, first.version, std::move(title));
     writer.set_links(std::move(links));
@@ -48,7 +46,7 @@ std::string table_html(std::span<const TableSheet> sheets, std::string title, st
                                             .version = volume.version});
     }
     writer.end();
-    return out.str();
+    return out;
 }
 
 std::string program_text(const WebRace& race, std::uint16_t seed)
@@ -58,22 +56,22 @@ std::string program_text(const WebRace& race, std::uint16_t seed)
 
 std::string program_json(const WebRace& race, std::uint16_t seed)
 {
-    std::ostringstream out;
+    std::string out;
     JsonSheetWriter writer(out, *race.volume->races, race.volume->layouts);
     writer.begin();
     writer.write(roll_character(race, seed));
     writer.end();
-    return out.str();
+    return out;
 }
 
 std::string program_html(const WebRace& race, std::uint16_t seed)
 {
-    std::ostringstream out;
+    std::string out;
     const Volume& volume = *race.volume->races;
     HtmlSheetWriter writer(out, volume.command, volume.version);
     writer.write(roll_character(race, seed));
     writer.end();
-    return out.str();
+    return out;
 }
 
 }  // namespace hahmot::web

@@ -39,6 +39,11 @@ public:
         : buffer_(out), program_(program), version_(version), title_(std::move(title))
     {
     }
+    /// Into a string, which holds the document after end().
+    HtmlSheetWriter(std::string& out, std::string_view program, std::string_view version, std::string title = {})
+        : buffer_(out), program_(program), version_(version), title_(std::move(title))
+    {
+    }
 
     /// Links to show above the forms; before the first character.
     void set_links(std::vector<ScreenLink> links) { links_ = std::move(links); }

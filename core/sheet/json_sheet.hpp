@@ -34,9 +34,18 @@ public:
         : out_(out), program_(volume.command), version_(volume.version), volume_(&volume), layouts_(&layouts)
     {
     }
+    /// Into a string, which holds the document after end().
+    JsonSheetWriter(std::string& out, const Volume& volume, const TextLayouts& layouts)
+        : out_(out), program_(volume.command), version_(volume.version), volume_(&volume), layouts_(&layouts)
+    {
+    }
     /// A document made by another program, of a table's characters, each
     /// written with write_table_character().
     JsonSheetWriter(std::ostream& out, std::string_view program, std::string_view version)
+        : out_(out), program_(program), version_(version)
+    {
+    }
+    JsonSheetWriter(std::string& out, std::string_view program, std::string_view version)
         : out_(out), program_(program), version_(version)
     {
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace hahmot {
@@ -31,7 +32,8 @@ inline void copy_short(const char* from, std::size_t size, char* to)
 /// Bytes gathered in a buffer of its own and handed to a stream in large
 /// blocks: a writer appends its few bytes at a time for the cost of copying
 /// them, and the stream sees one write a block. What is left is handed on by
-/// flush() or when the buffer is destroyed.
+/// flush() or when the buffer is destroyed. Over a string, the string's own
+/// storage is the buffer: the bytes are written where they stay.
 class OutputBuffer {
 public:
     /// How much a writer gathers before handing it on.
@@ -40,9 +42,11 @@ public:
     /// A block of 0 hands every append to the stream at once, for a stream
     /// that is read back while it is written.
     explicit OutputBuffer(std::ostream& out, std::size_t block = default_block)
-        : out_(out), data_(block == 0 ? nullptr : new char[block]), at_(data_.get()), end_(at_ + block)
+        : out_(&out), data_(block == 0 ? nullptr : new char[block]), at_(data_.get()), end_(at_ + block)
     {
     }
+    /// Appends to the string; it holds every byte once flush() has been called.
+    explicit OutputBuffer(std::string& out) : text_(&out), at_(out.data() + out.size()), end_(at_) {}
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
     ~OutputBuffer() { flush(); }
@@ -80,15 +84,17 @@ public:
     /// Keep what was written into the room of reserve() up to `end`.
     void commit(char* end) { at_ = end; }
 
-    /// Hand everything appended so far to the stream.
+    /// Hand everything appended so far to the stream, or leave the string at its end.
     void flush();
 
 private:
     // Out of line, so that append stays small enough to be inlined.
     [[gnu::noinline]] void spill(std::string_view bytes);
     [[gnu::noinline]] char* reserve_after_flush(std::size_t size);
+    void grow_text(std::size_t size);
 
-    std::ostream& out_;
+    std::ostream* out_ = nullptr;
+    std::string* text_ = nullptr;
     std::unique_ptr<char[]> data_;
     char* at_;
     char* end_;
