@@ -172,10 +172,10 @@ TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
     writer.begin();
     writer.write_table_character(sheet_for(volume2::qix, 5).rolled,
                                  {&volume2::program.volume, &volume2::program.text_layouts, "Äijälä \"Ö\"", "",
-                                  "2026-12-22T19:43:27+02:00", 7});
+                                  "2026-12-22T19:43:27+02:00", 7, "npc"});
     writer.write_table_character(sheet_for(volume1::bez, 9).rolled,
                                  {&volume1::program.volume, &volume1::program.text_layouts, "", "Pekka",
-                                  "2026-12-22T19:44:00+02:00", 8});
+                                  "2026-12-22T19:44:00+02:00", 8, "player"});
     writer.end();
     const Json document = Json::parse(out.str());
     EXPECT_EQ(document.at("program"), "hahmot-web");
@@ -188,8 +188,9 @@ TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
         const char* player;
         const char* rolled_at;
         int id;
-    } expected[] = {{&volume2::program, "qix", 5, "Äijälä \"Ö\"", "", "2026-12-22T19:43:27+02:00", 7},
-                    {&volume1::program, "bez", 9, "", "Pekka", "2026-12-22T19:44:00+02:00", 8}};
+        const char* kind;
+    } expected[] = {{&volume2::program, "qix", 5, "Äijälä \"Ö\"", "", "2026-12-22T19:43:27+02:00", 7, "npc"},
+                    {&volume1::program, "bez", 9, "", "Pekka", "2026-12-22T19:44:00+02:00", 8, "player"}};
     ASSERT_EQ(document.at("characters").size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         Json character = document.at("characters")[i];
@@ -199,7 +200,8 @@ TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
         EXPECT_EQ(character.at("player"), e.player);
         EXPECT_EQ(character.at("rolled_at"), e.rolled_at);
         EXPECT_EQ(character.at("id"), e.id);
-        for (const char* key : {"program", "name", "player", "rolled_at", "id"}) character.erase(key);
+        EXPECT_EQ(character.at("kind"), e.kind);
+        for (const char* key : {"program", "name", "player", "rolled_at", "id", "kind"}) character.erase(key);
         const RunResult own = run_program(*e.program, {"--race", e.race, "--seed", std::to_string(e.seed), "--format",
                                                        "json"});
         EXPECT_EQ(character, Json::parse(own.out).at("characters")[0]) << e.race;

@@ -1,69 +1,41 @@
 #include "web/handlers.hpp"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
+#include "web/answers.hpp"
 #include "web/form.hpp"
 #include "web/local_time.hpp"
 #include "web/page_texts.hpp"
 #include "web/pages.hpp"
 #include "web/races.hpp"
 #include "web/sheets.hpp"
+#include "web/table_rolls.hpp"
 
 namespace hahmot::web {
 
 namespace {
-
-constexpr std::string_view html_type = "text/html; charset=utf-8";
-constexpr std::string_view json_type = "application/json";
-constexpr std::string_view text_type = "text/plain; charset=utf-8";
-
-Response answer(int status, std::string_view type, std::string body)
-{
-    return {status, {{"Content-Type", std::string(type)}}, std::move(body)};
-}
-
-Response see_other(std::string location) { return {303, {{"Location", std::move(location)}}, {}}; }
-
-std::optional<std::int64_t> whole_number(std::string_view text, std::int64_t most)
-{
-    std::int64_t value = 0;
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    if (value > most) return std::nullopt;
-    return value;
-}
 
 std::optional<TableSheet> stored_sheet(Context& c, std::string_view id_text)
 {
     const std::optional<std::int64_t> id = whole_number(id_text, INT64_MAX / 10);
     if (!id) return std::nullopt;
     const std::optional<StoredRoll> roll = c.store.roll(*id);
-    if (!roll) return std::nullopt;
+    // The game master's characters are never shown to the players.
+    if (!roll || roll->roll.kind != RollKind::player) return std::nullopt;
     return table_sheet(*roll);
 }
 
-bool form_encoded(std::string_view type)
-{
-    constexpr std::string_view form = "application/x-www-form-urlencoded";
-    if (type.size() < form.size()) return false;
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        if ((type[i] | 0x20) != form[i] && type[i] != form[i]) return false;
-    }
-    return type.size() == form.size() || type[form.size()] == ';' || type[form.size()] == ' ';
-}
-
+// The current evening's party.
 std::vector<TableSheet> party(Context& c)
 {
-    std::vector<TableSheet> sheets;
-    for (const StoredRoll& roll : c.store.rolls()) {
-        if (!roll.in_party) continue;
-        if (std::optional<TableSheet> sheet = table_sheet(roll)) sheets.push_back(std::move(*sheet));
-    }
-    return sheets;
+    return party_of(c.store.rolls(), current_evening(c.store.evenings()));
+}
+
+// The rolls on the players' page: theirs of the current evening.
+std::vector<StoredRoll> players_rolls(Context& c)
+{
+    return rolls_of(c.store.rolls(), current_evening(c.store.evenings()), RollKind::player);
 }
 
 Response set_party(Context& c, bool in_party)
@@ -95,7 +67,7 @@ namespace handlers {
 
 Response players(Context& c)
 {
-    const std::vector<StoredRoll> rolls = c.store.rolls();
+    const std::vector<StoredRoll> rolls = players_rolls(c);
     return answer(200, html_type, players_page(c.args[0], rolls, {}));
 }
 
@@ -115,7 +87,7 @@ Response roll(Context& c)
             std::string copy = *text;
             if (check_name(copy) == NameProblem::not_text) text->clear();
         }
-        const std::vector<StoredRoll> rolls = c.store.rolls();
+        const std::vector<StoredRoll> rolls = players_rolls(c);
         return answer(400, html_type, players_page(c.args[0], rolls, back));
     };
     const std::optional<WebRace> race = find_web_race(back.race);
@@ -162,12 +134,6 @@ Response roll_text(Context& c)
 }
 
 // The game master's page and the party.
-
-Response game_master(Context& c)
-{
-    const std::vector<StoredRoll> rolls = c.store.rolls();
-    return answer(200, html_type, game_master_page(c.args[0], players_address(c.options, c.store.codes()), rolls));
-}
 
 Response party_print(Context& c)
 {

@@ -46,6 +46,40 @@ inline constexpr std::string_view take_out = "Ota pois";
 inline constexpr std::string_view put_back = "Palauta";
 inline constexpr std::string_view print_party = "Tulosta seurue";
 inline constexpr std::string_view party_json = "Seurue JSON-muodossa";
+inline constexpr std::string_view print_summary = "Seurue yhdellä sivulla";
+inline constexpr std::string_view new_players_address = "Uusi pelaajien osoite";
+inline constexpr std::string_view new_players_address_note = "Vanha osoite lakkaa toimimasta.";
+inline constexpr std::string_view fix_names = "Korjaa nimet";
+inline constexpr std::string_view save_names = "Tallenna nimet";
+inline constexpr std::string_view back_to_game_master = "Takaisin pelinjohtajan sivulle";
+
+// The game master's own characters.
+inline constexpr std::string_view npcs_heading = "Pelinjohtajan hahmot";
+inline constexpr std::string_view npcs_title = "Pelinjohtajan hahmot";
+inline constexpr std::string_view count_label = "Montako (1–20)";
+inline constexpr std::string_view where_label = "Ehto, kuten --where (voi jättää tyhjäksi)";
+inline constexpr std::string_view first_name_label = "Ensimmäisen nimi";
+inline constexpr std::string_view order_button = "Heitä hahmot";
+inline constexpr std::string_view no_npcs = "Ei vielä pelinjohtajan hahmoja tänä iltana.";
+inline constexpr std::string_view print_npcs = "Tulosta hahmot";
+inline constexpr std::string_view npcs_json = "Hahmot JSON-muodossa";
+inline constexpr std::string_view add_to_party = "Lisää seurueeseen";
+inline constexpr std::string_view bad_count = "Montako: kirjoita luku 1–20.";
+inline constexpr std::string_view none_fits = "Yksikään hahmo ei sovi ehtoon.";
+// "Ehtoon sopi vain 2 hahmoa; pyydettiin 5."
+inline constexpr std::string_view only_fit = "Ehtoon sopi vain ";
+inline constexpr std::string_view only_fit_asked = " hahmoa; pyydettiin ";
+inline constexpr std::string_view only_fit_end = ".";
+
+// Evenings.
+inline constexpr std::string_view new_evening = "Uusi ilta";
+inline constexpr std::string_view new_evening_note = "Seurue ja pelaajien lista alkavat alusta; mikään heitto ei katoa.";
+inline constexpr std::string_view earlier_evenings = "Aiemmat illat";
+inline constexpr std::string_view evening = "Ilta";
+inline constexpr std::string_view print_evening_party = "Tulosta illan seurue";
+
+// The party at a glance.
+inline constexpr std::string_view summary_title = "Seurue yhdellä silmäyksellä";
 
 // Pages of refusal, by status.
 inline constexpr std::string_view bad_request = "Pyyntöä ei ymmärretty.";

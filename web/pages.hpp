@@ -25,9 +25,32 @@ std::string players_page(std::string_view code, std::span<const StoredRoll> roll
 /// The links shown above a roll's sheet.
 std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id);
 
-/// The game master's page: the players' address and its QR code, the party,
-/// every roll in time order with a button to take it out or put it back.
-std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls);
+/// What the game master's form for characters of their own holds when it comes back.
+struct NpcForm {
+    std::string race;  // "ag/2"
+    std::string count = "1";
+    std::string where;
+    std::string name;
+    std::string message;  // why none were made, or empty
+    std::string caret;    // under a condition that doesn't parse: it and a caret under the fault
+};
+
+/// Everything the game master's page shows.
+struct GameMasterView {
+    std::string_view code;
+    std::string_view players_address;
+    std::span<const StoredRoll> rolls;     // every roll of the table
+    std::span<const Evening> evenings;     // every evening, the current one last
+    NpcForm npc_form{};
+    std::string message{};  // what a form that came back says, or a notice
+};
+
+/// The game master's page: the players' address and its QR code, the
+/// party, the game master's own characters and the form that orders them,
+/// the evening's rolls in time order, each with a button to take it out or
+/// put it back and a form to mend its names; then the earlier evenings,
+/// newest first, folded.
+std::string game_master_page(const GameMasterView& view);
 
 /// A short page that says why a request was refused.
 std::string refusal_page(int status);

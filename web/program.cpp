@@ -27,12 +27,13 @@ namespace {
 
 constexpr std::string_view program_name = "hahmot-web";
 
-enum OptionId : int { opt_listen = 1, opt_db, opt_rolls, opt_help, opt_version };
+enum OptionId : int { opt_listen = 1, opt_db, opt_rolls, opt_new_codes, opt_help, opt_version };
 
 constexpr option long_options[] = {
     {"listen", required_argument, nullptr, opt_listen},
     {"db", required_argument, nullptr, opt_db},
     {"rolls-per-minute", required_argument, nullptr, opt_rolls},
+    {"new-codes", no_argument, nullptr, opt_new_codes},
     {"help", no_argument, nullptr, opt_help},
     {"version", no_argument, nullptr, opt_version},
     {nullptr, 0, nullptr, 0},
@@ -113,7 +114,8 @@ std::vector<std::string> hosts_for(const std::string& address, std::uint16_t por
 
 std::string web_usage()
 {
-    return "Usage: hahmot-web [--listen ADDR:PORT] [--db FILE] [--rolls-per-minute N] [--help] [--version]\n"
+    return "Usage: hahmot-web [--listen ADDR:PORT] [--db FILE] [--rolls-per-minute N] [--new-codes]\n"
+           "                 [--help] [--version]\n"
            "Serve the game table's page: the players roll their characters on their\n"
            "phones, the game master sees every roll and prints the party.\n"
            "\n"
@@ -122,6 +124,8 @@ std::string web_usage()
            "  --db FILE               the table's database (default\n"
            "                          $XDG_DATA_HOME/hahmot/table.db); :memory: forgets it\n"
            "  --rolls-per-minute N    at most N rolls a minute (default 60, 0 no limit)\n"
+           "  --new-codes             give the table new players' and game master's\n"
+           "                          addresses; the old ones stop working\n"
            "  --help                  show this help and exit\n"
            "  --version               show the version and exit\n"
            "\n"
@@ -164,6 +168,7 @@ std::optional<WebOptions> parse_web_options(std::span<const char* const> args, s
             options.rolls_per_minute = static_cast<unsigned>(*n);
             break;
         }
+        case opt_new_codes: options.new_codes = true; break;
         case opt_help: options.help = true; break;
         case opt_version: options.version = true; break;
         case ':': usage_error(err, "option '" + arg + "' needs a value"); return std::nullopt;
@@ -232,6 +237,7 @@ int run_web(std::span<const char* const> args, std::ostream& out, std::ostream& 
     }
     try {
         Store store(database, random_code);
+        if (options->new_codes) store.replace_codes(random_code);
         ServerLimits limits;
         limits.threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
         HttpServer server(limits);

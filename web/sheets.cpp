@@ -28,7 +28,8 @@ std::string table_json(std::span<const TableSheet> sheets)
                                                        .name = sheet.roll.roll.name,
                                                        .player = sheet.roll.roll.player,
                                                        .rolled_at = sheet.roll.roll.rolled_at,
-                                                       .id = sheet.roll.id});
+                                                       .id = sheet.roll.id,
+                                                       .kind = sheet.roll.roll.kind == RollKind::npc ? "npc" : "player"});
     }
     writer.end();
     return out.str();

@@ -20,6 +20,7 @@ struct SiteOptions {
     unsigned rolls_per_minute = 60;  // for the table; 0 for no limit
     WallClock clock;
     SeedSource seeds;
+    CodeSource new_code = random_code;  // for a new players' address
     std::ostream* log = nullptr;  // a line a request, or nothing
 };
 

@@ -29,7 +29,20 @@ CREATE TABLE rolls (
   rolled_at TEXT NOT NULL,
   in_party INTEGER NOT NULL DEFAULT 1
 );)",
+    // The game master's own characters beside the players' rolls.
+    "ALTER TABLE rolls ADD COLUMN kind TEXT NOT NULL DEFAULT 'player' CHECK (kind IN ('player', 'npc'));",
+    // Evenings: the rolls made before the first new one are the first
+    // evening's, which started with its first roll.
+    R"(CREATE TABLE evenings (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  started_at TEXT NOT NULL
+);
+INSERT INTO evenings (id, started_at)
+  VALUES (1, coalesce((SELECT min(rolled_at) FROM rolls), strftime('%Y-%m-%dT%H:%M:%SZ', 'now')));
+ALTER TABLE rolls ADD COLUMN evening INTEGER NOT NULL DEFAULT 1;)",
 };
+
+constexpr std::string_view kind_name(RollKind kind) { return kind == RollKind::npc ? "npc" : "player"; }
 
 constexpr int busy_timeout_ms = 5000;
 
@@ -106,17 +119,23 @@ Store::Store(const std::string& path, const std::function<std::string()>& new_co
         codes_ = read_codes(new_code);
         // The column program holds a roll's volume: "ag" or "ho".
         insert_ = std::make_unique<Statement>(
-            db_, "INSERT INTO rolls (program, race, seed, name, player, rolled_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+            db_,
+            "INSERT INTO rolls (program, race, seed, name, player, rolled_at, kind, in_party, evening) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, (SELECT max(id) FROM evenings))");
         select_all_ = std::make_unique<Statement>(
-            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls ORDER BY id");
+            db_,
+            "SELECT id, program, race, seed, name, player, rolled_at, in_party, kind, evening FROM rolls ORDER BY id");
         select_one_ = std::make_unique<Statement>(
-            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE id = ?1");
+            db_,
+            "SELECT id, program, race, seed, name, player, rolled_at, in_party, kind, evening FROM rolls WHERE id = ?1");
         update_party_ = std::make_unique<Statement>(db_, "UPDATE rolls SET in_party = ?2 WHERE id = ?1");
+        update_names_ = std::make_unique<Statement>(db_, "UPDATE rolls SET name = ?2, player = ?3 WHERE id = ?1");
     } catch (const StoreError& error) {
         insert_.reset();
         select_all_.reset();
         select_one_.reset();
         update_party_.reset();
+        update_names_.reset();
         sqlite3_close(db_);
         throw StoreError(path + ": " + error.what());
     }
@@ -128,6 +147,7 @@ Store::~Store()
     select_all_.reset();
     select_one_.reset();
     update_party_.reset();
+    update_names_.reset();
     sqlite3_close(db_);
 }
 
@@ -205,6 +225,12 @@ void Store::migrate()
     transaction.commit();
 }
 
+TableCodes Store::codes()
+{
+    std::lock_guard lock(mutex_);
+    return codes_;
+}
+
 TableCodes Store::read_codes(const std::function<std::string()>& new_code)
 {
     Transaction transaction(*this);
@@ -225,21 +251,28 @@ TableCodes Store::read_codes(const std::function<std::string()>& new_code)
     return codes;
 }
 
-std::int64_t Store::add(const NewRoll& roll)
+std::int64_t Store::add(const NewRoll& roll) { return add_all({roll}).front(); }
+
+std::vector<std::int64_t> Store::add_all(const std::vector<NewRoll>& rolls)
 {
     std::lock_guard lock(mutex_);
     Transaction transaction(*this);
-    Statement::Reset reset{*insert_};
-    insert_->bind(1, roll.volume);
-    insert_->bind(2, roll.race);
-    insert_->bind(3, roll.seed);
-    insert_->bind(4, roll.name);
-    insert_->bind(5, roll.player);
-    insert_->bind(6, roll.rolled_at);
-    insert_->step();
-    const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    std::vector<std::int64_t> ids;
+    for (const NewRoll& roll : rolls) {
+        Statement::Reset reset{*insert_};
+        insert_->bind(1, roll.volume);
+        insert_->bind(2, roll.race);
+        insert_->bind(3, roll.seed);
+        insert_->bind(4, roll.name);
+        insert_->bind(5, roll.player);
+        insert_->bind(6, roll.rolled_at);
+        insert_->bind(7, kind_name(roll.kind));
+        insert_->bind(8, roll.kind == RollKind::player ? 1 : 0);
+        insert_->step();
+        ids.push_back(sqlite3_last_insert_rowid(db_));
+    }
     transaction.commit();
-    return id;
+    return ids;
 }
 
 namespace {
@@ -255,6 +288,8 @@ StoredRoll roll_of(auto& statement)
     stored.roll.player = statement.text(5);
     stored.roll.rolled_at = statement.text(6);
     stored.in_party = statement.integer(7) != 0;
+    stored.roll.kind = statement.text(8) == kind_name(RollKind::npc) ? RollKind::npc : RollKind::player;
+    stored.evening = statement.integer(9);
     return stored;
 }
 
@@ -289,6 +324,85 @@ bool Store::set_in_party(std::int64_t id, bool in_party)
     const bool changed = sqlite3_changes(db_) > 0;
     transaction.commit();
     return changed;
+}
+
+bool Store::rename(std::int64_t id, const std::string& name, const std::string& player)
+{
+    std::lock_guard lock(mutex_);
+    Transaction transaction(*this);
+    Statement::Reset reset{*update_names_};
+    update_names_->bind(1, id);
+    update_names_->bind(2, name);
+    update_names_->bind(3, player);
+    update_names_->step();
+    const bool changed = sqlite3_changes(db_) > 0;
+    transaction.commit();
+    return changed;
+}
+
+std::vector<Evening> Store::evenings()
+{
+    std::lock_guard lock(mutex_);
+    Statement select(db_, "SELECT id, started_at FROM evenings ORDER BY id");
+    std::vector<Evening> all;
+    while (select.step()) all.push_back({select.integer(0), select.text(1)});
+    return all;
+}
+
+std::int64_t Store::start_evening(const std::string& started_at)
+{
+    std::lock_guard lock(mutex_);
+    Transaction transaction(*this);
+    Statement insert(db_, "INSERT INTO evenings (started_at) VALUES (?1)");
+    insert.bind(1, started_at);
+    insert.step();
+    const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    transaction.commit();
+    return id;
+}
+
+void Store::write_codes(const TableCodes& codes)
+{
+    Transaction transaction(*this);
+    Statement update(db_, "UPDATE game_table SET players_code = ?1, game_master_code = ?2 WHERE id = 1");
+    update.bind(1, codes.players);
+    update.bind(2, codes.game_master);
+    update.step();
+    transaction.commit();
+    codes_ = codes;
+}
+
+namespace {
+
+// A code that is neither of the table's present ones.
+std::string fresh_code(const std::function<std::string()>& new_code, const TableCodes& taken)
+{
+    std::string code;
+    do code = new_code();
+    while (code == taken.players || code == taken.game_master);
+    return code;
+}
+
+}  // namespace
+
+TableCodes Store::replace_players_code(const std::function<std::string()>& new_code)
+{
+    std::lock_guard lock(mutex_);
+    TableCodes codes = codes_;
+    codes.players = fresh_code(new_code, codes_);
+    write_codes(codes);
+    return codes;
+}
+
+TableCodes Store::replace_codes(const std::function<std::string()>& new_code)
+{
+    std::lock_guard lock(mutex_);
+    TableCodes codes;
+    codes.players = fresh_code(new_code, codes_);
+    do codes.game_master = fresh_code(new_code, codes_);
+    while (codes.game_master == codes.players);
+    write_codes(codes);
+    return codes;
 }
 
 }  // namespace hahmot::web

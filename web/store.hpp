@@ -26,6 +26,10 @@ struct TableCodes {
     std::string game_master;
 };
 
+/// Whose a roll is: a player's, from the players' form, or one the game
+/// master ordered.
+enum class RollKind { player, npc };
+
 /// A roll as the table asked for it, before it is stored.
 struct NewRoll {
     std::string volume;  // "ag" or "ho"
@@ -34,6 +38,7 @@ struct NewRoll {
     std::string name;
     std::string player;
     std::string rolled_at;  // RFC 3339, UTC
+    RollKind kind = RollKind::player;
 };
 
 /// A stored roll.
@@ -41,6 +46,13 @@ struct StoredRoll {
     std::int64_t id = 0;
     NewRoll roll;
     bool in_party = true;
+    std::int64_t evening = 1;
+};
+
+/// An evening of the table: the rolls made from its start to the next one's.
+struct Evening {
+    std::int64_t id = 0;
+    std::string started_at;  // RFC 3339
 };
 
 /// A table's rolls in an SQLite database: one connection, each call its own
@@ -56,15 +68,31 @@ public:
     Store& operator=(const Store&) = delete;
 
     /// The table's codes.
-    const TableCodes& codes() const { return codes_; }
-    /// Store a roll and return its id, once it is committed.
+    TableCodes codes();
+    /// Store a roll in the current evening and return its id, once it is
+    /// committed. A player's roll starts in the party, the game master's out of it.
     std::int64_t add(const NewRoll& roll);
+    /// Store the rolls together, all or none; their ids in order.
+    std::vector<std::int64_t> add_all(const std::vector<NewRoll>& rolls);
     /// Every roll, in the order they were made.
     std::vector<StoredRoll> rolls();
     /// One roll, or nullopt when there is none of that id.
     std::optional<StoredRoll> roll(std::int64_t id);
     /// Take a roll out of the party or put it back; false when there is none of that id.
     bool set_in_party(std::int64_t id, bool in_party);
+    /// Mend a roll's names; false when there is none of that id.
+    bool rename(std::int64_t id, const std::string& name, const std::string& player);
+
+    /// Every evening, the current one last.
+    std::vector<Evening> evenings();
+    /// Start a new evening, the current one from now on; its id.
+    std::int64_t start_evening(const std::string& started_at);
+
+    /// Give the players a new code from new_code; the old one no longer
+    /// opens anything. The new codes.
+    TableCodes replace_players_code(const std::function<std::string()>& new_code);
+    /// Give both the players and the game master new codes.
+    TableCodes replace_codes(const std::function<std::string()>& new_code);
 
 private:
     struct Statement;
@@ -74,6 +102,7 @@ private:
     void execute(const char* sql);
     void migrate();
     TableCodes read_codes(const std::function<std::string()>& new_code);
+    void write_codes(const TableCodes& codes);
 
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
@@ -82,12 +111,13 @@ private:
     std::unique_ptr<Statement> select_all_;
     std::unique_ptr<Statement> select_one_;
     std::unique_ptr<Statement> update_party_;
+    std::unique_ptr<Statement> update_names_;
 };
 
 /// The database's application id: 'hahm'. A file without it is not hahmot's.
 inline constexpr std::int32_t store_application_id = 0x6861686D;
 
 /// The version of the newest schema, kept in PRAGMA user_version.
-inline constexpr int store_schema_version = 1;
+inline constexpr int store_schema_version = 3;
 
 }  // namespace hahmot::web

@@ -113,6 +113,7 @@ void JsonSheetWriter::write_table_character(const RolledCharacter& character, co
     j["player"] = table.player;
     j["rolled_at"] = table.rolled_at;
     j["id"] = table.id;
+    j["kind"] = table.kind;
     write_line(j.dump());
 }
 
