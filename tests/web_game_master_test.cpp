@@ -425,6 +425,9 @@ TEST(WebProgramCodes, NewCodesReplaceBothAtStart)
         const auto server = start({});
         players = path_of(server->line(0));
         master = path_of(server->line(1));
+        // Answering means the server is up, its stop on SIGINT too.
+        const std::string host = "127.0.0.1:" + std::to_string(server->port());
+        ASSERT_EQ(testing::http_exchange(server->port(), testing::http_request("GET", master, host)).status, 200);
         server->signal(SIGINT);
         ASSERT_EQ(server->wait_for_exit(10s), 0) << server->err();
     }

@@ -7,7 +7,7 @@
 
 #include "core/query/query.hpp"
 #include "core/query/seed_search.hpp"
-#include "core/sheet/printable.hpp"
+#include "core/text/printable.hpp"
 #include "web/answers.hpp"
 #include "web/form.hpp"
 #include "web/handlers.hpp"
