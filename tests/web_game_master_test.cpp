@@ -278,10 +278,13 @@ TEST_F(WebGameMaster, ANewEveningStartsAfreshAndKeepsTheOldRolls)
         EXPECT_EQ(get(game_master() + "/evening/" + evening_id + "/party").status, 404) << evening_id;
     }
 
-    // The newest earlier evening first.
+    // The newest earlier evening first; an evening without a roll goes on.
+    ASSERT_EQ(post(game_master() + "/evening", "").status, 303);
     ASSERT_EQ(post(game_master() + "/evening", "").status, 303);
     const std::string later = get(game_master()).body;
     EXPECT_LT(later.find("<details id=\"ilta-2\">"), later.find("<details id=\"ilta-1\">"));
+    EXPECT_EQ(later.find("<details id=\"ilta-3\">"), std::string::npos);
+    EXPECT_EQ(store->evenings().size(), 3u);
 }
 
 // The text of every cell of the summary's rows of figures, row by row, with the tags dropped.

@@ -175,6 +175,13 @@ Response npcs(Context& c)
         where = std::move(parsed.condition);
     }
 
+    // An order counts as one roll against the table's limit, so that orders
+    // can't fill the store faster than the players' rolls can.
+    if (const std::int64_t wait = c.limiter.take(c.options.clock()); wait > 0) {
+        Response response = refused(429);
+        response.headers.emplace_back("Retry-After", std::to_string(wait));
+        return response;
+    }
     const std::vector<std::uint16_t> seeds = ordered_seeds(*race, where ? &*where : nullptr, c.options.seeds(), *count);
     if (seeds.empty()) return again(200, std::string(texts::none_fits));
     const std::string now = rfc3339(c.options.clock());

@@ -1,5 +1,6 @@
 #include "web/pages.hpp"
 
+#include <map>
 #include <sstream>
 
 #include "core/sheet/html_page.hpp"
@@ -71,7 +72,8 @@ void text_input(HtmlPage& page, std::string_view id, std::string_view label, std
 // A form of one button that posts nothing but itself, with a line on what it does.
 void post_button(HtmlPage& page, std::string_view action, std::string_view label, std::string_view note)
 {
-    page.markup("<form method=\"post\" action=\"").text(action).markup("\"><button type=\"submit\">").text(label);
+    page.markup("<form class=\"one\" method=\"post\" action=\"").text(action).markup("\"><button type=\"submit\">");
+    page.text(label);
     page.markup("</button> ").element("span class=\"note\"", note).markup("</form>\n");
 }
 
@@ -229,17 +231,15 @@ std::string game_master_page(const GameMasterView& view)
     post_button(page, base + "/evening", texts::new_evening, texts::new_evening_note);
 
     if (view.evenings.size() > 1) page.element("h2", texts::earlier_evenings).markup("\n");
+    std::map<std::int64_t, std::vector<StoredRoll>> by_evening;
+    for (const StoredRoll& roll : view.rolls) by_evening[roll.evening].push_back(roll);
     for (auto earlier = view.evenings.rbegin() + 1; earlier < view.evenings.rend(); ++earlier) {
         const std::string id = std::to_string(earlier->id);
         page.markup("<details id=\"ilta-").text(id).markup("\">\n<summary>").text(texts::evening).text(" " + id);
         page.text(" · " + shown_time(earlier->started_at)).markup("</summary>\n");
         page.markup("<nav><a href=\"").text(base + "/evening/" + id + "/party").markup("\">");
         page.text(texts::print_evening_party).markup("</a></nav>\n");
-        std::vector<StoredRoll> rolls;
-        for (const StoredRoll& roll : view.rolls) {
-            if (roll.evening == earlier->id) rolls.push_back(roll);
-        }
-        roll_table(page, base, rolls, {});
+        roll_table(page, base, by_evening[earlier->id], {});
         page.markup("</details>\n");
     }
     end_page(page);

@@ -353,10 +353,15 @@ std::int64_t Store::start_evening(const std::string& started_at)
 {
     std::lock_guard lock(mutex_);
     Transaction transaction(*this);
-    Statement insert(db_, "INSERT INTO evenings (started_at) VALUES (?1)");
+    // An evening without a roll goes on: there is nothing to set aside.
+    Statement insert(db_,
+                     "INSERT INTO evenings (started_at) SELECT ?1 "
+                     "WHERE EXISTS (SELECT 1 FROM rolls WHERE evening = (SELECT max(id) FROM evenings))");
     insert.bind(1, started_at);
     insert.step();
-    const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    Statement current(db_, "SELECT max(id) FROM evenings");
+    current.step();
+    const std::int64_t id = current.integer(0);
     transaction.commit();
     return id;
 }

@@ -85,7 +85,8 @@ public:
 
     /// Every evening, the current one last.
     std::vector<Evening> evenings();
-    /// Start a new evening, the current one from now on; its id.
+    /// Start a new evening, the current one from now on, unless the current
+    /// one has no roll yet; the current evening's id.
     std::int64_t start_evening(const std::string& started_at);
 
     /// Give the players a new code from new_code; the old one no longer
