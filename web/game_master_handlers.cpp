@@ -170,7 +170,7 @@ Response npcs(Context& c)
                          std::string(2 + printable_columns(std::string_view(back.where).substr(0, parsed.error.offset)),
                                      ' ') +
                          "^";
-            return again(400, "invalid condition: " + printable(parsed.error.message));
+            return again(400, std::string(texts::invalid_condition) + printable(parsed.error.message));
         }
         where = std::move(parsed.condition);
     }

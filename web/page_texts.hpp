@@ -66,6 +66,8 @@ inline constexpr std::string_view npcs_json = "Hahmot JSON-muodossa";
 inline constexpr std::string_view add_to_party = "Lisää seurueeseen";
 inline constexpr std::string_view bad_count = "Montako: kirjoita luku 1–20.";
 inline constexpr std::string_view none_fits = "Yksikään hahmo ei sovi ehtoon.";
+// Before a condition's fault, word for word as the command line says it.
+inline constexpr std::string_view invalid_condition = "invalid condition: ";
 // "Ehtoon sopi vain 2 hahmoa; pyydettiin 5."
 inline constexpr std::string_view only_fit = "Ehtoon sopi vain ";
 inline constexpr std::string_view only_fit_asked = " hahmoa; pyydettiin ";
