@@ -139,6 +139,17 @@ TEST_F(WebGameMaster, AnOrderedCharacterJoinsThePartyOnlyWhenAdded)
     EXPECT_EQ(get(players()).body.find("Vahti"), std::string::npos);
 }
 
+// An order that would take the table past its most rolls stores none of it.
+TEST_F(WebGameMaster, AnOrderPastTheTablesMostRollsStoresNone)
+{
+    const std::vector<web::NewRoll> many(web::store_max_rolls - 1, web::NewRoll{"ag", 1, 1, "", "", "2026-12-25T19:00:00Z"});
+    ASSERT_TRUE(store->add_all(many));
+    EXPECT_EQ(post(game_master() + "/npcs", "race=ag/1&count=2&where=").status, 409);
+    EXPECT_EQ(store->rolls().size(), many.size());
+    EXPECT_EQ(post(game_master() + "/npcs", "race=ag/1&count=1&where=").status, 303);
+    EXPECT_EQ(store->rolls().back().roll.kind, web::RollKind::npc);
+}
+
 // A condition that doesn't parse: the form again with what was typed, and
 // the message and caret that the command line prints.
 TEST_F(WebGameMaster, ABadConditionSaysWhatTheCommandLineSays)

@@ -17,7 +17,6 @@
 #include "web/races.hpp"
 #include "web/sheets.hpp"
 #include "web/summary_page.hpp"
-#include "web/table_rolls.hpp"
 
 namespace hahmot::web {
 
@@ -28,18 +27,59 @@ constexpr std::int64_t max_npcs = 20;
 
 std::string base_of(const Context& c) { return "/gm/" + c.args[0]; }
 
-Response page_of(Context& c, int status, NpcForm form, std::string message)
+// The game master's page of the current evening, with the stretch of the
+// players' rolls before the roll of id before (the newest without one).
+Response page_of(Context& c, int status, NpcForm form, std::string message,
+                 std::optional<std::int64_t> before = std::nullopt)
 {
-    const std::vector<StoredRoll> rolls = c.store.rolls();
     const std::vector<Evening> evenings = c.store.evenings();
-    const std::string players = players_address(c.options, c.store.codes());
+    const std::int64_t evening = evenings.back().id;
+    std::vector<StoredRoll> rolls =
+        c.store.newest(game_master_page_rolls + 1, before, {.evening = evening, .kind = RollKind::player});
+    std::vector<StoredRoll> party = c.store.newest_in_party(party_most + 1, evening);
+    const std::vector<StoredRoll> npcs =
+        c.store.newest(game_master_page_npcs, std::nullopt, {.evening = evening, .kind = RollKind::npc});
+    std::vector<EarlierEvening> earlier;
+    for (auto e = evenings.rbegin() + 1; e != evenings.rend() && earlier.size() < game_master_page_evenings; ++e) {
+        EarlierEvening shown{*e, c.store.newest(game_master_page_rolls + 1, std::nullopt, {.evening = e->id})};
+        shown.more = shown.rolls.size() > game_master_page_rolls;
+        if (shown.more) shown.rolls.erase(shown.rolls.begin());
+        earlier.push_back(std::move(shown));
+    }
+    GameMasterView view;
+    view.npcs = npcs;
+    view.earlier_evenings = earlier;
+    view.npc_form = std::move(form);
+    view.message = std::move(message);
+    if (rolls.size() > game_master_page_rolls) {
+        rolls.erase(rolls.begin());
+        view.earlier_than = rolls.front().id;
+    }
+    view.more_in_party = party.size() > party_most;
+    if (view.more_in_party) party.erase(party.begin());
+    view.party = party;
+    view.rolls = rolls;
+    view.newest = !before.has_value();
     return answer(status, html_type,
-                  game_master_page({.code = c.args[0],
-                                    .players_address = players,
-                                    .rolls = rolls,
-                                    .evenings = evenings,
-                                    .npc_form = std::move(form),
-                                    .message = std::move(message)}));
+                  game_master_page(c.args[0], players_address(c.options, c.store.codes()), view));
+}
+
+// The rolls before the one a query names, "before=ID"; any other query is
+// left alone, as on every page.
+std::optional<std::optional<std::int64_t>> rolls_before(std::string_view query)
+{
+    constexpr std::string_view key = "before=";
+    if (!query.starts_with(key)) return std::optional<std::int64_t>{};
+    const std::optional<std::int64_t> id = whole_number(query.substr(key.size()), INT64_MAX / 10);
+    if (!id) return std::nullopt;
+    return id;
+}
+
+// The sheets of the current evening's rolls that pass the filter, the newest of them.
+std::vector<TableSheet> evening_sheets(Context& c, RollFilter filter)
+{
+    filter.evening = c.store.current_evening();
+    return table_sheets(c.store.newest(party_most, std::nullopt, filter));
 }
 
 // The notice after an order that fewer fit than were asked: ?fit=N&of=M.
@@ -91,12 +131,16 @@ std::optional<std::int64_t> roll_id(std::string_view text) { return whole_number
 
 namespace handlers {
 
-Response game_master(Context& c) { return page_of(c, 200, {}, order_notice(c.request.query)); }
+Response game_master(Context& c)
+{
+    const std::optional<std::optional<std::int64_t>> before = rolls_before(c.request.query);
+    if (!before) return refused(404);
+    return page_of(c, 200, {}, order_notice(c.request.query), *before);
+}
 
 Response party_summary(Context& c)
 {
-    return answer(200, html_type,
-                  summary_page(party_of(c.store.rolls(), current_evening(c.store.evenings())), base_of(c)));
+    return answer(200, html_type, summary_page(evening_sheets(c, {.in_party = true}), base_of(c)));
 }
 
 Response gm_roll_page(Context& c)
@@ -190,28 +234,24 @@ Response npcs(Context& c)
         rolls.push_back({std::string(race->volume->code), static_cast<int>(race->number), seed,
                          rolls.empty() ? name : std::string(), {}, now, RollKind::npc});
     }
-    const std::vector<std::int64_t> ids = c.store.add_all(rolls);
+    const std::optional<std::vector<std::int64_t>> ids = c.store.add_all(rolls);
+    if (!ids) {
+        c.limiter.give_back(c.options.clock());
+        return refused(409);
+    }
     if (static_cast<std::int64_t>(seeds.size()) < *count) {
         return see_other(base_of(c) + "?fit=" + std::to_string(seeds.size()) + "&of=" + std::to_string(*count) +
                          "#npcs");
     }
-    return see_other(base_of(c) + "#c-" + std::to_string(ids.front()));
+    return see_other(base_of(c) + "#c-" + std::to_string(ids->front()));
 }
 
 Response npcs_print(Context& c)
 {
-    const std::vector<StoredRoll> rolls = c.store.rolls();
-    return answer(200, html_type,
-                  table_html(sheets_of(rolls_of(rolls, current_evening(c.store.evenings()), RollKind::npc)),
-                             std::string(texts::npcs_title)));
+    return answer(200, html_type, table_html(evening_sheets(c, {.kind = RollKind::npc}), std::string(texts::npcs_title)));
 }
 
-Response npcs_json(Context& c)
-{
-    const std::vector<StoredRoll> rolls = c.store.rolls();
-    return answer(200, json_type,
-                  table_json(sheets_of(rolls_of(rolls, current_evening(c.store.evenings()), RollKind::npc))));
-}
+Response npcs_json(Context& c) { return answer(200, json_type, table_json(evening_sheets(c, {.kind = RollKind::npc}))); }
 
 Response new_evening(Context& c)
 {
@@ -222,10 +262,9 @@ Response new_evening(Context& c)
 Response evening_party(Context& c)
 {
     const std::optional<std::int64_t> evening = whole_number(c.args[1], INT64_MAX / 10);
-    const std::vector<Evening> evenings = c.store.evenings();
-    if (!evening || *evening < 1 || *evening > current_evening(evenings)) return refused(404);
+    if (!evening || *evening < 1 || *evening > c.store.current_evening()) return refused(404);
     return answer(200, html_type,
-                  table_html(party_of(c.store.rolls(), *evening),
+                  table_html(table_sheets(c.store.newest_in_party(party_most, *evening)),
                              std::string(texts::party_heading) + " · " + std::string(texts::evening) + " " +
                                  std::to_string(*evening)));
 }

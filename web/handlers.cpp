@@ -10,7 +10,6 @@
 #include "web/pages.hpp"
 #include "web/races.hpp"
 #include "web/sheets.hpp"
-#include "web/table_rolls.hpp"
 
 namespace hahmot::web {
 
@@ -26,16 +25,17 @@ std::optional<TableSheet> stored_sheet(Context& c, std::string_view id_text)
     return table_sheet(*roll);
 }
 
-// The current evening's party.
+// The current evening's party, the newest of it.
 std::vector<TableSheet> party(Context& c)
 {
-    return party_of(c.store.rolls(), current_evening(c.store.evenings()));
+    return table_sheets(c.store.newest_in_party(party_most, c.store.current_evening()));
 }
 
-// The rolls on the players' page: theirs of the current evening.
+// The rolls on the players' page: the newest of theirs of the current evening.
 std::vector<StoredRoll> players_rolls(Context& c)
 {
-    return rolls_of(c.store.rolls(), current_evening(c.store.evenings()), RollKind::player);
+    return c.store.newest(players_page_rolls, std::nullopt,
+                          {.evening = c.store.current_evening(), .kind = RollKind::player});
 }
 
 Response set_party(Context& c, bool in_party)
@@ -106,8 +106,12 @@ Response roll(Context& c)
     }
     roll.seed = c.options.seeds();
     roll.rolled_at = rfc3339(now);
-    const std::int64_t id = c.store.add(roll);
-    return see_other("/t/" + c.args[0] + "/c/" + std::to_string(id));
+    const std::optional<std::int64_t> id = c.store.add(roll);
+    if (!id) {
+        c.limiter.give_back(now);
+        return refused(409);
+    }
+    return see_other("/t/" + c.args[0] + "/c/" + std::to_string(*id));
 }
 
 // A roll's page and documents.

@@ -46,6 +46,9 @@ inline constexpr std::string_view take_out = "Ota pois";
 inline constexpr std::string_view put_back = "Palauta";
 inline constexpr std::string_view print_party = "Tulosta seurue";
 inline constexpr std::string_view party_json = "Seurue JSON-muodossa";
+inline constexpr std::string_view more_in_party = "Seurueessa on yli 100 hahmoa: tulosteessa ja JSON-tiedostossa ovat uusimmat 100.";
+inline constexpr std::string_view earlier_rolls = "Aiemmat heitot";
+inline constexpr std::string_view newest_rolls = "Uusimmat heitot";
 inline constexpr std::string_view print_summary = "Seurue yhdellä sivulla";
 inline constexpr std::string_view new_players_address = "Uusi pelaajien osoite";
 inline constexpr std::string_view new_players_address_note = "Vanha osoite lakkaa toimimasta.";
@@ -79,6 +82,7 @@ inline constexpr std::string_view new_evening_note = "Seurue ja pelaajien lista 
 inline constexpr std::string_view earlier_evenings = "Aiemmat illat";
 inline constexpr std::string_view evening = "Ilta";
 inline constexpr std::string_view print_evening_party = "Tulosta illan seurue";
+inline constexpr std::string_view evening_more = "Illasta näkyvät uusimmat 100 heittoa.";
 
 // The party at a glance.
 inline constexpr std::string_view summary_title = "Seurue yhdellä silmäyksellä";
@@ -94,5 +98,7 @@ inline constexpr std::string_view address_too_long = "Osoite on liian pitkä.";
 inline constexpr std::string_view too_many_rolls = "Liian monta heittoa minuutissa. Odota hetki ja yritä uudelleen.";
 inline constexpr std::string_view headers_too_large = "Pyynnön otsakkeet ovat liian suuret.";
 inline constexpr std::string_view server_error = "Palvelimessa tapahtui virhe.";
+inline constexpr std::string_view table_full = "Pöydällä on jo 10 000 hahmoa: uusia ei voi enää heittää.";
+inline constexpr std::string_view busy = "Palvelin on juuri nyt kiireinen. Yritä hetken päästä uudelleen.";
 
 }  // namespace hahmot::web::texts

@@ -1,6 +1,5 @@
 #include "web/pages.hpp"
 
-#include <map>
 #include <sstream>
 
 #include "core/sheet/html_page.hpp"
@@ -8,7 +7,6 @@
 #include "web/page_texts.hpp"
 #include "web/qr.hpp"
 #include "web/races.hpp"
-#include "web/table_rolls.hpp"
 
 namespace hahmot::web {
 
@@ -67,7 +65,6 @@ void text_input(HtmlPage& page, std::string_view id, std::string_view label, std
     page.markup("<input id=\"").text(id).markup("\" name=\"").text(id);
     page.markup("\" maxlength=\"60\" autocomplete=\"off\" value=\"").text(value).markup("\">\n");
 }
-
 
 // A form of one button that posts nothing but itself, with a line on what it does.
 void post_button(HtmlPage& page, std::string_view action, std::string_view label, std::string_view note)
@@ -193,10 +190,9 @@ std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id)
             {std::string(texts::as_text), base + ".txt"}};
 }
 
-std::string game_master_page(const GameMasterView& view)
+std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view)
 {
-    const std::string base = "/gm/" + std::string(view.code);
-    const std::int64_t evening = current_evening(view.evenings);
+    const std::string base = "/gm/" + std::string(code);
     std::ostringstream out;
     HtmlPage page(out);
     begin_page(page, texts::game_master_title, true);
@@ -204,9 +200,9 @@ std::string game_master_page(const GameMasterView& view)
     if (!view.message.empty()) page.element("p class=\"message\" id=\"message\"", view.message).markup("\n");
 
     page.element("h2", texts::players_address).markup("\n<div class=\"show\">\n");
-    page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(view.players_address))).markup("</div>\n");
-    page.markup("<p class=\"address\"><a id=\"players\" href=\"").text(view.players_address).markup("\">");
-    page.text(view.players_address).markup("</a></p>\n</div>\n");
+    page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
+    page.markup("<p class=\"address\"><a id=\"players\" href=\"").text(players_address).markup("\">");
+    page.text(players_address).markup("</a></p>\n</div>\n");
     post_button(page, base + "/players-code", texts::new_players_address, texts::new_players_address_note);
 
     page.element("h2", texts::party_heading).markup("\n");
@@ -214,32 +210,38 @@ std::string game_master_page(const GameMasterView& view)
     page.markup("<a href=\"").text(base + "/party/summary").markup("\">").text(texts::print_summary).markup("</a>");
     page.markup("<a href=\"").text(base + "/party.json").markup("\">").text(texts::party_json);
     page.markup("</a></nav>\n<ul id=\"party\">\n");
-    bool anyone = false;
-    for (const StoredRoll& roll : view.rolls) {
-        if (!roll.in_party || roll.evening != evening) continue;
-        anyone = true;
+    for (const StoredRoll& roll : view.party) {
         page.markup("<li><a href=\"").text(base + "/c/" + std::to_string(roll.id));
         page.markup("\">").text(who(roll)).markup("</a>, ").text(race_name(roll)).markup("</li>\n");
     }
     page.markup("</ul>\n");
-    if (!anyone) page.element("p", texts::no_party).markup("\n");
+    if (view.party.empty()) page.element("p", texts::no_party).markup("\n");
+    if (view.more_in_party) page.element("p id=\"more-in-party\"", texts::more_in_party).markup("\n");
 
-    npc_section(page, base, view.npc_form, rolls_of(view.rolls, evening, RollKind::npc));
+    npc_section(page, base, view.npc_form, view.npcs);
 
     page.element("h2", texts::all_rolls_heading).markup("\n");
-    roll_table(page, base, rolls_of(view.rolls, evening, RollKind::player), "log");
+    roll_table(page, base, view.rolls, "log");
+    if (view.earlier_than || !view.newest) {
+        page.markup("<nav id=\"pages\">");
+        if (view.earlier_than) {
+            page.markup("<a href=\"").text(base + "?before=" + std::to_string(*view.earlier_than)).markup("\">");
+            page.text(texts::earlier_rolls).markup("</a>");
+        }
+        if (!view.newest) page.markup("<a href=\"").text(base).markup("\">").text(texts::newest_rolls).markup("</a>");
+        page.markup("</nav>\n");
+    }
     post_button(page, base + "/evening", texts::new_evening, texts::new_evening_note);
 
-    if (view.evenings.size() > 1) page.element("h2", texts::earlier_evenings).markup("\n");
-    std::map<std::int64_t, std::vector<StoredRoll>> by_evening;
-    for (const StoredRoll& roll : view.rolls) by_evening[roll.evening].push_back(roll);
-    for (auto earlier = view.evenings.rbegin() + 1; earlier < view.evenings.rend(); ++earlier) {
-        const std::string id = std::to_string(earlier->id);
+    if (!view.earlier_evenings.empty()) page.element("h2", texts::earlier_evenings).markup("\n");
+    for (const EarlierEvening& earlier : view.earlier_evenings) {
+        const std::string id = std::to_string(earlier.evening.id);
         page.markup("<details id=\"ilta-").text(id).markup("\">\n<summary>").text(texts::evening).text(" " + id);
-        page.text(" · " + shown_time(earlier->started_at)).markup("</summary>\n");
+        page.text(" · " + shown_time(earlier.evening.started_at)).markup("</summary>\n");
         page.markup("<nav><a href=\"").text(base + "/evening/" + id + "/party").markup("\">");
         page.text(texts::print_evening_party).markup("</a></nav>\n");
-        roll_table(page, base, by_evening[earlier->id], {});
+        roll_table(page, base, earlier.rolls, {});
+        if (earlier.more) page.element("p", texts::evening_more).markup("\n");
         page.markup("</details>\n");
     }
     end_page(page);
@@ -253,12 +255,14 @@ std::string refusal_page(int status)
     case 403: text = texts::forbidden; break;
     case 404: text = texts::not_found; break;
     case 405: text = texts::wrong_method; break;
+    case 409: text = texts::table_full; break;
     case 413: text = texts::too_large; break;
     case 414: text = texts::address_too_long; break;
     case 415: text = texts::unknown_form; break;
     case 429: text = texts::too_many_rolls; break;
     case 431: text = texts::headers_too_large; break;
     case 500: text = texts::server_error; break;
+    case 503: text = texts::busy; break;
     default: break;
     }
     std::ostringstream out;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,11 +21,23 @@ struct PlayersForm {
     std::string_view message;  // why the roll was not made, or empty
 };
 
-/// The players' page: the form, then the table's rolls, newest first.
+/// The most rolls the players' page lists: the newest.
+inline constexpr std::size_t players_page_rolls = 50;
+/// The most rolls the game master's page lists at a time, with a link to those before.
+inline constexpr std::size_t game_master_page_rolls = 100;
+/// The most characters of the party that are printed and in its JSON: the newest.
+inline constexpr std::size_t party_most = 100;
+
+/// The players' page: the form, then the rolls given, newest first.
 std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form);
 
 /// The links shown above a roll's sheet.
 std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id);
+
+/// The most of the game master's own characters the page lists: the evening's newest.
+inline constexpr std::size_t game_master_page_npcs = 100;
+/// The most earlier evenings the game master's page folds: the newest.
+inline constexpr std::size_t game_master_page_evenings = 20;
 
 /// What the game master's form for characters of their own holds when it comes back.
 struct NpcForm {
@@ -35,14 +49,28 @@ struct NpcForm {
     std::string caret;    // under a condition that doesn't parse: it and a caret under the fault
 };
 
-/// Everything the game master's page shows.
+/// An earlier evening as the game master's page folds it: its newest rolls,
+/// and whether it has more.
+struct EarlierEvening {
+    Evening evening;
+    std::vector<StoredRoll> rolls;
+    bool more = false;
+};
+
+/// What the game master's page shows, all of the current evening: the
+/// newest of the party, whether there are more, a stretch of the players'
+/// rolls, with the id of the first when there are rolls before it, and the
+/// game master's own characters; then the earlier evenings.
 struct GameMasterView {
-    std::string_view code;
-    std::string_view players_address;
-    std::span<const StoredRoll> rolls;     // every roll of the table
-    std::span<const Evening> evenings;     // every evening, the current one last
+    std::span<const StoredRoll> party;
+    bool more_in_party = false;
+    std::span<const StoredRoll> rolls;
+    std::optional<std::int64_t> earlier_than;
+    bool newest = true;  // whether the stretch ends with the newest roll
+    std::span<const StoredRoll> npcs;
+    std::span<const EarlierEvening> earlier_evenings;  // newest first
     NpcForm npc_form{};
-    std::string message{};  // what a form that came back says, or a notice
+    std::string message{};  // a notice, or what a form that came back says
 };
 
 /// The game master's page: the players' address and its QR code, the
@@ -50,7 +78,7 @@ struct GameMasterView {
 /// the evening's rolls in time order, each with a button to take it out or
 /// put it back and a form to mend its names; then the earlier evenings,
 /// newest first, folded.
-std::string game_master_page(const GameMasterView& view);
+std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view);
 
 /// A short page that says why a request was refused.
 std::string refusal_page(int status);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <mutex>
+#include <memory>
 #include <string>
 
 #include "core/rules/clock.hpp"
+#include "web/access_log.hpp"
 #include "web/http.hpp"
 #include "web/roll_limiter.hpp"
 #include "web/site_options.hpp"
@@ -33,7 +34,7 @@ private:
     Store& store_;
     SiteOptions options_;
     RollLimiter limiter_;
-    std::mutex log_mutex_;
+    std::unique_ptr<AccessLog> log_;  // none without options.log
 };
 
 }  // namespace hahmot::web

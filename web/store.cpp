@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
+#include <cstdint>
 #include <string_view>
-#include <system_error>
 
 namespace hahmot::web {
 
@@ -100,12 +100,7 @@ struct Store::Statement {
 
 Store::Store(const std::string& path, const std::function<std::string()>& new_code)
 {
-    if (path != ":memory:") {
-        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        std::error_code error;
-        if (!folder.empty()) std::filesystem::create_directories(folder, error);
-        if (error) throw StoreError("cannot create " + folder.string() + ": " + error.message());
-    }
+    if (path != ":memory:") file_ = std::make_unique<DatabaseFile>(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
@@ -122,32 +117,35 @@ Store::Store(const std::string& path, const std::function<std::string()>& new_co
             db_,
             "INSERT INTO rolls (program, race, seed, name, player, rolled_at, kind, in_party, evening) "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, (SELECT max(id) FROM evenings))");
+        count_ = std::make_unique<Statement>(db_, "SELECT count(*) FROM rolls");
         select_all_ = std::make_unique<Statement>(
             db_,
             "SELECT id, program, race, seed, name, player, rolled_at, in_party, kind, evening FROM rolls ORDER BY id");
+        // A filter left unbound is NULL and lets every roll through.
+        select_newest_ = std::make_unique<Statement>(
+            db_,
+            "SELECT id, program, race, seed, name, player, rolled_at, in_party, kind, evening FROM rolls "
+            "WHERE id < ?1 AND (?3 IS NULL OR evening = ?3) AND (?4 IS NULL OR kind = ?4) AND (?5 IS NULL OR in_party) "
+            "ORDER BY id DESC LIMIT ?2");
         select_one_ = std::make_unique<Statement>(
             db_,
             "SELECT id, program, race, seed, name, player, rolled_at, in_party, kind, evening FROM rolls WHERE id = ?1");
         update_party_ = std::make_unique<Statement>(db_, "UPDATE rolls SET in_party = ?2 WHERE id = ?1");
         update_names_ = std::make_unique<Statement>(db_, "UPDATE rolls SET name = ?2, player = ?3 WHERE id = ?1");
     } catch (const StoreError& error) {
-        insert_.reset();
-        select_all_.reset();
-        select_one_.reset();
-        update_party_.reset();
-        update_names_.reset();
-        sqlite3_close(db_);
+        close();
         throw StoreError(path + ": " + error.what());
     }
 }
 
-Store::~Store()
+Store::~Store() { close(); }
+
+void Store::close()
 {
-    insert_.reset();
-    select_all_.reset();
-    select_one_.reset();
-    update_party_.reset();
-    update_names_.reset();
+    for (auto* statement :
+         {&insert_, &count_, &select_all_, &select_newest_, &select_one_, &update_party_, &update_names_}) {
+        statement->reset();
+    }
     sqlite3_close(db_);
 }
 
@@ -251,12 +249,22 @@ TableCodes Store::read_codes(const std::function<std::string()>& new_code)
     return codes;
 }
 
-std::int64_t Store::add(const NewRoll& roll) { return add_all({roll}).front(); }
+std::optional<std::int64_t> Store::add(const NewRoll& roll)
+{
+    const std::optional<std::vector<std::int64_t>> ids = add_all({roll});
+    if (!ids) return std::nullopt;
+    return ids->front();
+}
 
-std::vector<std::int64_t> Store::add_all(const std::vector<NewRoll>& rolls)
+std::optional<std::vector<std::int64_t>> Store::add_all(const std::vector<NewRoll>& rolls)
 {
     std::lock_guard lock(mutex_);
     Transaction transaction(*this);
+    {
+        Statement::Reset counted{*count_};
+        count_->step();
+        if (count_->integer(0) + static_cast<std::int64_t>(rolls.size()) > store_max_rolls) return std::nullopt;
+    }
     std::vector<std::int64_t> ids;
     for (const NewRoll& roll : rolls) {
         Statement::Reset reset{*insert_};
@@ -304,6 +312,26 @@ std::vector<StoredRoll> Store::rolls()
     return all;
 }
 
+std::vector<StoredRoll> Store::newest(std::size_t limit, std::optional<std::int64_t> before, const RollFilter& filter)
+{
+    std::lock_guard lock(mutex_);
+    Statement::Reset reset{*select_newest_};
+    select_newest_->bind(1, before.value_or(INT64_MAX));
+    select_newest_->bind(2, static_cast<std::int64_t>(limit));
+    if (filter.evening) select_newest_->bind(3, *filter.evening);
+    if (filter.kind) select_newest_->bind(4, kind_name(*filter.kind));
+    if (filter.in_party) select_newest_->bind(5, 1);
+    std::vector<StoredRoll> rolls;
+    while (select_newest_->step()) rolls.push_back(roll_of(*select_newest_));
+    std::reverse(rolls.begin(), rolls.end());
+    return rolls;
+}
+
+std::vector<StoredRoll> Store::newest_in_party(std::size_t limit, std::optional<std::int64_t> evening)
+{
+    return newest(limit, std::nullopt, {.evening = evening, .in_party = true});
+}
+
 std::optional<StoredRoll> Store::roll(std::int64_t id)
 {
     std::lock_guard lock(mutex_);
@@ -347,6 +375,14 @@ std::vector<Evening> Store::evenings()
     std::vector<Evening> all;
     while (select.step()) all.push_back({select.integer(0), select.text(1)});
     return all;
+}
+
+std::int64_t Store::current_evening()
+{
+    std::lock_guard lock(mutex_);
+    Statement select(db_, "SELECT max(id) FROM evenings");
+    select.step();
+    return select.integer(0);
 }
 
 std::int64_t Store::start_evening(const std::string& started_at)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "web/database_file.hpp"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -55,13 +57,22 @@ struct Evening {
     std::string started_at;  // RFC 3339
 };
 
+/// Which rolls a listing holds: all, or only those of an evening, of a kind
+/// or in the party.
+struct RollFilter {
+    std::optional<std::int64_t> evening{};
+    std::optional<RollKind> kind{};
+    bool in_party = false;
+};
+
 /// A table's rolls in an SQLite database: one connection, each call its own
 /// transaction, every write committed before the call returns.
 class Store {
 public:
     /// Open or create the database at path (":memory:" for one that is
-    /// forgotten), creating its folders; new_code makes the codes of a new
-    /// table. Throws StoreError when the file can't be opened or isn't hahmot's.
+    /// forgotten), creating its folders, and hold it (see DatabaseFile);
+    /// new_code makes the codes of a new table. Throws StoreError when the
+    /// file can't be opened, is in use or isn't hahmot's.
     Store(const std::string& path, const std::function<std::string()>& new_code);
     ~Store();
     Store(const Store&) = delete;
@@ -69,13 +80,26 @@ public:
 
     /// The table's codes.
     TableCodes codes();
+    /// What to tell the owner of a database that others can read, or "".
+    std::string warning() const { return file_ ? file_->warning() : std::string(); }
     /// Store a roll in the current evening and return its id, once it is
-    /// committed. A player's roll starts in the party, the game master's out of it.
-    std::int64_t add(const NewRoll& roll);
-    /// Store the rolls together, all or none; their ids in order.
-    std::vector<std::int64_t> add_all(const std::vector<NewRoll>& rolls);
+    /// committed; nullopt, with nothing stored, when the table holds
+    /// store_max_rolls already. A player's roll starts in the party, the
+    /// game master's out of it.
+    std::optional<std::int64_t> add(const NewRoll& roll);
+    /// Store the rolls together, all or none: their ids in order, or nullopt
+    /// when they would take the table past store_max_rolls.
+    std::optional<std::vector<std::int64_t>> add_all(const std::vector<NewRoll>& rolls);
     /// Every roll, in the order they were made.
     std::vector<StoredRoll> rolls();
+    /// The newest rolls that pass the filter made before the roll of id
+    /// before (of all, when it is none), at most limit of them, in the order
+    /// they were made.
+    std::vector<StoredRoll> newest(std::size_t limit, std::optional<std::int64_t> before = std::nullopt,
+                                   const RollFilter& filter = {});
+    /// The newest rolls in the party, of an evening or of all, at most limit,
+    /// in the order they were made.
+    std::vector<StoredRoll> newest_in_party(std::size_t limit, std::optional<std::int64_t> evening = std::nullopt);
     /// One roll, or nullopt when there is none of that id.
     std::optional<StoredRoll> roll(std::int64_t id);
     /// Take a roll out of the party or put it back; false when there is none of that id.
@@ -83,6 +107,8 @@ public:
     /// Mend a roll's names; false when there is none of that id.
     bool rename(std::int64_t id, const std::string& name, const std::string& player);
 
+    /// The current evening's id: the last one started.
+    std::int64_t current_evening();
     /// Every evening, the current one last.
     std::vector<Evening> evenings();
     /// Start a new evening, the current one from now on, unless the current
@@ -101,15 +127,19 @@ private:
     struct Header;
     Header read_header();
     void execute(const char* sql);
+    void close();
     void migrate();
     TableCodes read_codes(const std::function<std::string()>& new_code);
     void write_codes(const TableCodes& codes);
 
     std::mutex mutex_;
+    std::unique_ptr<DatabaseFile> file_;  // outlives the connection
     sqlite3* db_ = nullptr;
     TableCodes codes_;
     std::unique_ptr<Statement> insert_;
+    std::unique_ptr<Statement> count_;
     std::unique_ptr<Statement> select_all_;
+    std::unique_ptr<Statement> select_newest_;
     std::unique_ptr<Statement> select_one_;
     std::unique_ptr<Statement> update_party_;
     std::unique_ptr<Statement> update_names_;
@@ -117,6 +147,9 @@ private:
 
 /// The database's application id: 'hahm'. A file without it is not hahmot's.
 inline constexpr std::int32_t store_application_id = 0x6861686D;
+
+/// The most rolls a table holds, so that no page and no file grows without bound.
+inline constexpr std::int64_t store_max_rolls = 10'000;
 
 /// The version of the newest schema, kept in PRAGMA user_version.
 inline constexpr int store_schema_version = 3;
