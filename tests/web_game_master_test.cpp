@@ -223,6 +223,9 @@ TEST_F(WebGameMaster, ARenameMendsTheNamesOnly)
     EXPECT_EQ(after, before);
 
     EXPECT_EQ(post(game_master() + "/c/1/names", "name=a%01&player=").status, 400);
+    const HttpAnswer invisible = post(game_master() + "/c/1/names", "name=%E2%80%8B&player=");
+    EXPECT_EQ(invisible.status, 400);
+    EXPECT_NE(invisible.body.find("id=\"message\""), std::string::npos);
     EXPECT_EQ(post(game_master() + "/c/1/names", "name=" + std::string(61, 'x') + "&player=").status, 400);
     EXPECT_EQ(post(game_master() + "/c/9/names", "name=x&player=").status, 404);
     EXPECT_EQ(post(game_master() + "/c/1/names", "name=x", "Content-Type: text/plain\r\n").status, 415);

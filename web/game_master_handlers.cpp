@@ -12,6 +12,7 @@
 #include "web/form.hpp"
 #include "web/handlers.hpp"
 #include "web/local_time.hpp"
+#include "web/names.hpp"
 #include "web/page_texts.hpp"
 #include "web/pages.hpp"
 #include "web/races.hpp"
@@ -127,6 +128,19 @@ std::vector<std::uint16_t> ordered_seeds(const WebRace& race, const Query* where
 
 std::optional<std::int64_t> roll_id(std::string_view text) { return whole_number(text, INT64_MAX / 10); }
 
+// What the page says of a name that the players' form would refuse too; "" for a name it takes.
+std::string_view name_refusal(NameProblem problem)
+{
+    switch (problem) {
+    case NameProblem::none: break;
+    case NameProblem::not_text: return texts::bad_text;
+    case NameProblem::invisible: return texts::invisible_text;
+    case NameProblem::too_many_marks: return texts::too_many_marks;
+    case NameProblem::too_long: return texts::too_long;
+    }
+    return {};
+}
+
 }  // namespace
 
 namespace handlers {
@@ -163,9 +177,8 @@ Response rename(Context& c)
     std::string name(form->get("name").value_or(""));
     std::string player(form->get("player").value_or(""));
     for (std::string* text : {&name, &player}) {
-        const NameProblem problem = check_name(*text);
-        if (problem == NameProblem::not_text) return page_of(c, 400, {}, std::string(texts::bad_text));
-        if (problem == NameProblem::too_long) return page_of(c, 400, {}, std::string(texts::too_long));
+        const std::string_view refusal = name_refusal(check_name(*text));
+        if (!refusal.empty()) return page_of(c, 400, {}, std::string(refusal));
     }
     c.store.rename(*id, name, player);
     return see_other(base_of(c) + "#c-" + std::to_string(*id));
@@ -186,10 +199,11 @@ Response npcs(Context& c)
                  std::string(form->get("where").value_or("")), std::string(form->get("name").value_or("")), {}, {}};
     const auto again = [&c, &back](int status, std::string message) {
         back.message = std::move(message);
-        // A text that can't be shown is not shown again either.
-        for (std::string* text : {&back.race, &back.count, &back.name}) {
+        // A text that can't be shown, or shows as nothing, is not shown again either.
+        for (std::string* text : {&back.race, &back.count, &back.where, &back.name}) {
             std::string copy = *text;
-            if (check_name(copy) == NameProblem::not_text) text->clear();
+            const NameProblem problem = check_name(copy);
+            if (problem == NameProblem::not_text || problem == NameProblem::invisible) text->clear();
         }
         return page_of(c, status, std::move(back), {});
     };
@@ -201,9 +215,9 @@ Response npcs(Context& c)
     const std::optional<std::int64_t> count = whole_number(back.count, max_npcs);
     if (!count || *count < 1) return again(400, std::string(texts::bad_count));
     std::string name = back.name;
-    const NameProblem problem = check_name(name);
-    if (problem == NameProblem::not_text) return again(400, std::string(texts::bad_text));
-    if (problem == NameProblem::too_long) return again(400, std::string(texts::too_long));
+    if (const std::string_view refusal = name_refusal(check_name(name)); !refusal.empty()) {
+        return again(400, std::string(refusal));
+    }
 
     // The condition as the command line takes it, and its fault said the same way.
     std::optional<Query> where;
@@ -221,22 +235,23 @@ Response npcs(Context& c)
 
     // An order counts as one roll against the table's limit, so that orders
     // can't fill the store faster than the players' rolls can.
-    if (const std::int64_t wait = c.limiter.take(c.options.clock()); wait > 0) {
-        Response response = refused(429);
+    const std::int64_t now = c.options.clock();
+    if (const std::int64_t wait = c.limiter.take(now, c.request.client); wait > 0) {
+        Response response = answer(429, html_type, too_many_rolls_page(wait));
         response.headers.emplace_back("Retry-After", std::to_string(wait));
         return response;
     }
     const std::vector<std::uint16_t> seeds = ordered_seeds(*race, where ? &*where : nullptr, c.options.seeds(), *count);
     if (seeds.empty()) return again(200, std::string(texts::none_fits));
-    const std::string now = rfc3339(c.options.clock());
+    const std::string rolled_at = rfc3339(now);
     std::vector<NewRoll> rolls;
     for (const std::uint16_t seed : seeds) {
         rolls.push_back({std::string(race->volume->code), static_cast<int>(race->number), seed,
-                         rolls.empty() ? name : std::string(), {}, now, RollKind::npc});
+                         rolls.empty() ? name : std::string(), {}, rolled_at, RollKind::npc});
     }
     const std::optional<std::vector<std::int64_t>> ids = c.store.add_all(rolls);
     if (!ids) {
-        c.limiter.give_back(c.options.clock());
+        c.limiter.give_back(now, c.request.client);
         return refused(409);
     }
     if (static_cast<std::int64_t>(seeds.size()) < *count) {

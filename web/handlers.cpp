@@ -6,6 +6,7 @@
 #include "web/answers.hpp"
 #include "web/form.hpp"
 #include "web/local_time.hpp"
+#include "web/names.hpp"
 #include "web/page_texts.hpp"
 #include "web/pages.hpp"
 #include "web/races.hpp"
@@ -82,10 +83,11 @@ Response roll(Context& c)
                      std::string(form->get("player").value_or("")), {}};
     const auto again = [&c, &back](std::string_view message) {
         back.message = message;
-        // A text that can't be shown is not shown again either.
+        // A text that can't be shown, or shows as nothing, is not shown again either.
         for (std::string* text : {&back.race, &back.name, &back.player}) {
             std::string copy = *text;
-            if (check_name(copy) == NameProblem::not_text) text->clear();
+            const NameProblem problem = check_name(copy);
+            if (problem == NameProblem::not_text || problem == NameProblem::invisible) text->clear();
         }
         const std::vector<StoredRoll> rolls = players_rolls(c);
         return answer(400, html_type, players_page(c.args[0], rolls, back));
@@ -96,11 +98,13 @@ Response roll(Context& c)
     for (std::string* text : {&roll.name, &roll.player}) {
         const NameProblem problem = check_name(*text);
         if (problem == NameProblem::not_text) return again(texts::bad_text);
+        if (problem == NameProblem::invisible) return again(texts::invisible_text);
+        if (problem == NameProblem::too_many_marks) return again(texts::too_many_marks);
         if (problem == NameProblem::too_long) return again(texts::too_long);
     }
     const std::int64_t now = c.options.clock();
-    if (const std::int64_t wait = c.limiter.take(now); wait > 0) {
-        Response response = refused(429);
+    if (const std::int64_t wait = c.limiter.take(now, request.client); wait > 0) {
+        Response response = answer(429, html_type, too_many_rolls_page(wait));
         response.headers.emplace_back("Retry-After", std::to_string(wait));
         return response;
     }
@@ -108,7 +112,7 @@ Response roll(Context& c)
     roll.rolled_at = rfc3339(now);
     const std::optional<std::int64_t> id = c.store.add(roll);
     if (!id) {
-        c.limiter.give_back(now);
+        c.limiter.give_back(now, request.client);
         return refused(409);
     }
     return see_other("/t/" + c.args[0] + "/c/" + std::to_string(*id));
@@ -145,6 +149,8 @@ Response party_print(Context& c)
 }
 
 Response party_json(Context& c) { return answer(200, json_type, table_json(party(c))); }
+
+Response poster(Context& c) { return answer(200, html_type, poster_page(players_address(c.options, c.store.codes()))); }
 
 Response take_out(Context& c) { return set_party(c, false); }
 

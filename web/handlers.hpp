@@ -54,6 +54,7 @@ Response npcs_print(Context& c);
 Response npcs_json(Context& c);
 Response new_evening(Context& c);
 Response evening_party(Context& c);
+Response poster(Context& c);
 
 // Any sheet by its seed: /sheet/...
 Response sheet_page(Context& c);

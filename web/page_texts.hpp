@@ -24,6 +24,8 @@ inline constexpr std::string_view group_ho = "Hahmot H-Ö";
 inline constexpr std::string_view bad_race = "Valitse rotu luettelosta.";
 inline constexpr std::string_view bad_text = "Nimessä on merkkejä, joita ei voi käyttää.";
 inline constexpr std::string_view too_long = "Nimessä saa olla enintään 60 merkkiä.";
+inline constexpr std::string_view invisible_text = "Nimessä on näkymättömiä merkkejä, joita ei voi käyttää.";
+inline constexpr std::string_view too_many_marks = "Yhdessä kirjaimessa saa olla enintään kaksi tarkkeen merkkiä.";
 
 // A roll's page.
 inline constexpr std::string_view as_json = "JSON";
@@ -45,6 +47,7 @@ inline constexpr std::string_view taken_out = "pois seurueesta";
 inline constexpr std::string_view take_out = "Ota pois";
 inline constexpr std::string_view put_back = "Palauta";
 inline constexpr std::string_view print_party = "Tulosta seurue";
+inline constexpr std::string_view print_poster = "Tulosta juliste pöytään";
 inline constexpr std::string_view party_json = "Seurue JSON-muodossa";
 inline constexpr std::string_view more_in_party = "Seurueessa on yli 100 hahmoa: tulosteessa ja JSON-tiedostossa ovat uusimmat 100.";
 inline constexpr std::string_view earlier_rolls = "Aiemmat heitot";
@@ -87,6 +90,10 @@ inline constexpr std::string_view evening_more = "Illasta näkyvät uusimmat 100
 // The party at a glance.
 inline constexpr std::string_view summary_title = "Seurue yhdellä silmäyksellä";
 
+// The poster on the table.
+inline constexpr std::string_view poster_title = "Luo hahmosi";
+inline constexpr std::string_view how_to_join = "Lue koodi puhelimen kameralla tai kirjoita osoite selaimeen, valitse rotu ja heitä hahmo.";
+
 // Pages of refusal, by status.
 inline constexpr std::string_view bad_request = "Pyyntöä ei ymmärretty.";
 inline constexpr std::string_view forbidden = "Pyyntö torjuttiin.";
@@ -95,7 +102,10 @@ inline constexpr std::string_view wrong_method = "Tätä sivua ei voi käyttää
 inline constexpr std::string_view too_large = "Pyyntö on liian suuri.";
 inline constexpr std::string_view unknown_form = "Lomakkeen muotoa ei tunneta.";
 inline constexpr std::string_view address_too_long = "Osoite on liian pitkä.";
-inline constexpr std::string_view too_many_rolls = "Liian monta heittoa minuutissa. Odota hetki ja yritä uudelleen.";
+inline constexpr std::string_view too_many_rolls = "Liian monta heittoa minuutissa.";
+// "Yritä uudelleen 40 sekunnin kuluttua."
+inline constexpr std::string_view try_again_in = "Yritä uudelleen ";
+inline constexpr std::string_view seconds_later = " sekunnin kuluttua.";
 inline constexpr std::string_view headers_too_large = "Pyynnön otsakkeet ovat liian suuret.";
 inline constexpr std::string_view server_error = "Palvelimessa tapahtui virhe.";
 inline constexpr std::string_view table_full = "Pöydällä on jo 10 000 hahmoa: uusia ei voi enää heittää.";

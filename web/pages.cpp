@@ -203,6 +203,8 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
     page.markup("<p class=\"address\"><a id=\"players\" href=\"").text(players_address).markup("\">");
     page.text(players_address).markup("</a></p>\n</div>\n");
+    page.markup("<nav><a id=\"poster\" href=\"").text(base + "/poster").markup("\">").text(texts::print_poster);
+    page.markup("</a></nav>\n");
     post_button(page, base + "/players-code", texts::new_players_address, texts::new_players_address_note);
 
     page.element("h2", texts::party_heading).markup("\n");
@@ -248,6 +250,31 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     return out.str();
 }
 
+std::string poster_page(std::string_view players_address)
+{
+    std::ostringstream out;
+    HtmlPage page(out);
+    begin_page(page, texts::poster_title);
+    page.markup("<div class=\"poster\">\n").element("h1", texts::poster_title).markup("\n");
+    page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
+    page.element("p", texts::how_to_join).markup("\n");
+    page.element("p class=\"address\" id=\"address\"", players_address).markup("\n</div>\n");
+    end_page(page);
+    return out.str();
+}
+
+std::string too_many_rolls_page(std::int64_t seconds)
+{
+    std::ostringstream out;
+    HtmlPage page(out);
+    begin_page(page, texts::too_many_rolls);
+    page.element("h1", "429").markup("\n").element("p", texts::too_many_rolls).markup("\n");
+    page.element("p id=\"retry\"", std::string(texts::try_again_in) + std::to_string(seconds) + std::string(texts::seconds_later));
+    page.markup("\n");
+    end_page(page);
+    return out.str();
+}
+
 std::string refusal_page(int status)
 {
     std::string_view text = texts::bad_request;
@@ -259,7 +286,6 @@ std::string refusal_page(int status)
     case 413: text = texts::too_large; break;
     case 414: text = texts::address_too_long; break;
     case 415: text = texts::unknown_form; break;
-    case 429: text = texts::too_many_rolls; break;
     case 431: text = texts::headers_too_large; break;
     case 500: text = texts::server_error; break;
     case 503: text = texts::busy; break;

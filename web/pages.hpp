@@ -80,8 +80,15 @@ struct GameMasterView {
 /// newest first, folded.
 std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view);
 
+/// The poster for the table: one A4 page with the players' QR code, their
+/// address written out and a line of how to join; never the game master's code.
+std::string poster_page(std::string_view players_address);
+
 /// A short page that says why a request was refused.
 std::string refusal_page(int status);
+
+/// The refusal of a roll beyond the limit, with when to try again.
+std::string too_many_rolls_page(std::int64_t seconds);
 
 /// The name of a stored roll's race, or "" when it names none.
 std::string_view race_name(const StoredRoll& roll);

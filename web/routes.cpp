@@ -20,6 +20,7 @@ constexpr std::array table{
     Route{"GET", "/gm/{gm}/party.json", handlers::party_json},
     Route{"GET", "/gm/{gm}/party/summary", handlers::party_summary},
     Route{"GET", "/gm/{gm}/c/{id}", handlers::gm_roll_page},
+    Route{"GET", "/gm/{gm}/poster", handlers::poster},
     Route{"POST", "/gm/{gm}/c/{id}/out", handlers::take_out},
     Route{"POST", "/gm/{gm}/c/{id}/back", handlers::put_back},
     Route{"POST", "/gm/{gm}/c/{id}/names", handlers::rename},
