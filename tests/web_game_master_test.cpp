@@ -105,7 +105,8 @@ TEST_P(WebOrder, StoresTheFirstSeedsThatFitAsADirectScanFinds)
     const std::string location = order.header("location");
     const std::string page = get(location.substr(0, location.find('#'))).body;
     if (!all) {
-        EXPECT_NE(page.find("Ehtoon sopi vain " + std::to_string(scanned.size()) + " hahmoa; pyydettiin " +
+        EXPECT_NE(page.find("id=\"npc-message\">Ehtoon sopi vain " + std::to_string(scanned.size()) +
+                            " hahmoa; pyydettiin " +
                             std::to_string(c.count) + "."),
                   std::string::npos);
     }

@@ -149,7 +149,10 @@ Response game_master(Context& c)
 {
     const std::optional<std::optional<std::int64_t>> before = rolls_before(c.request.query);
     if (!before) return refused(404);
-    return page_of(c, 200, {}, order_notice(c.request.query), *before);
+    // The notice of an order stands in its own section, where the answer to it returns.
+    NpcForm form;
+    form.message = order_notice(c.request.query);
+    return page_of(c, 200, std::move(form), {}, *before);
 }
 
 Response party_summary(Context& c)
