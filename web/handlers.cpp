@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/text/ascii.hpp"
-#include "core/text/whole_number.hpp"
+#include "web/answers.hpp"
 #include "web/form.hpp"
 #include "web/local_time.hpp"
 #include "web/names.hpp"
@@ -17,64 +16,32 @@ namespace hahmot::web {
 
 namespace {
 
-constexpr std::string_view html_type = "text/html; charset=utf-8";
-constexpr std::string_view json_type = "application/json";
-constexpr std::string_view text_type = "text/plain; charset=utf-8";
-
-Response answer(int status, std::string_view type, std::string body)
-{
-    return {status, {{"Content-Type", std::string(type)}}, std::move(body)};
-}
-
-Response see_other(std::string location) { return {303, {{"Location", std::move(location)}}, {}}; }
-
-// A roll's number in the store, as a path or a query names it.
-std::optional<std::int64_t> roll_id(std::string_view text)
-{
-    const std::optional<unsigned long> id = whole_number(text, INT64_MAX / 10);
-    if (!id) return std::nullopt;
-    return static_cast<std::int64_t>(*id);
-}
-
 std::optional<TableSheet> stored_sheet(Context& c, std::string_view id_text)
 {
-    const std::optional<std::int64_t> id = roll_id(id_text);
+    const std::optional<std::int64_t> id = whole_number(id_text, INT64_MAX / 10);
     if (!id) return std::nullopt;
     const std::optional<StoredRoll> roll = c.store.roll(*id);
-    if (!roll) return std::nullopt;
+    // The game master's characters are never shown to the players.
+    if (!roll || roll->roll.kind != RollKind::player) return std::nullopt;
     return table_sheet(*roll);
 }
 
-bool form_encoded(std::string_view type)
-{
-    constexpr std::string_view form = "application/x-www-form-urlencoded";
-    if (!starts_with_ignoring_case(type, form)) return false;
-    return type.size() == form.size() || type[form.size()] == ';' || type[form.size()] == ' ';
-}
-
+// The current evening's party, the newest of it.
 std::vector<TableSheet> party(Context& c)
 {
-    std::vector<TableSheet> sheets;
-    for (const StoredRoll& roll : c.store.newest_in_party(party_most)) {
-        if (std::optional<TableSheet> sheet = table_sheet(roll)) sheets.push_back(std::move(*sheet));
-    }
-    return sheets;
+    return table_sheets(c.store.newest_in_party(party_most, c.store.current_evening()));
 }
 
-// The rolls before the one a query names, "before=ID"; any other query is
-// left alone, as on every page.
-std::optional<std::optional<std::int64_t>> rolls_before(std::string_view query)
+// The rolls on the players' page: the newest of theirs of the current evening.
+std::vector<StoredRoll> players_rolls(Context& c)
 {
-    constexpr std::string_view key = "before=";
-    if (!query.starts_with(key)) return std::optional<std::int64_t>{};
-    const std::optional<std::int64_t> id = roll_id(query.substr(key.size()));
-    if (!id) return std::nullopt;
-    return id;
+    return c.store.newest(players_page_rolls, std::nullopt,
+                          {.evening = c.store.current_evening(), .kind = RollKind::player});
 }
 
 Response set_party(Context& c, bool in_party)
 {
-    const std::optional<std::int64_t> id = roll_id(c.args[1]);
+    const std::optional<std::int64_t> id = whole_number(c.args[1], INT64_MAX / 10);
     if (!id || !c.store.set_in_party(*id, in_party)) return refused(404);
     return see_other("/gm/" + c.args[0]);
 }
@@ -83,7 +50,7 @@ template <std::string (*document)(const WebRace&, std::uint16_t)>
 Response by_seed(Context& c, std::string_view type)
 {
     const std::optional<WebRace> race = find_web_race(c.args[0], c.args[1]);
-    const std::optional<unsigned long> seed = whole_number(c.args[2], 65535);
+    const std::optional<std::int64_t> seed = whole_number(c.args[2], 65535);
     if (!race || !seed) return refused(404);
     return answer(200, type, document(*race, static_cast<std::uint16_t>(*seed)));
 }
@@ -101,7 +68,7 @@ namespace handlers {
 
 Response players(Context& c)
 {
-    const std::vector<StoredRoll> rolls = c.store.newest(players_page_rolls);
+    const std::vector<StoredRoll> rolls = players_rolls(c);
     return answer(200, html_type, players_page(c.args[0], rolls, {}));
 }
 
@@ -122,7 +89,7 @@ Response roll(Context& c)
             const NameProblem problem = check_name(copy);
             if (problem == NameProblem::not_text || problem == NameProblem::invisible) text->clear();
         }
-        const std::vector<StoredRoll> rolls = c.store.newest(players_page_rolls);
+        const std::vector<StoredRoll> rolls = players_rolls(c);
         return answer(400, html_type, players_page(c.args[0], rolls, back));
     };
     const std::optional<WebRace> race = find_web_race(back.race);
@@ -182,25 +149,6 @@ Response roll_text(Context& c)
 }
 
 // The game master's page and the party.
-
-Response game_master(Context& c)
-{
-    const std::optional<std::optional<std::int64_t>> before = rolls_before(c.request.query);
-    if (!before) return refused(404);
-    std::vector<StoredRoll> rolls = c.store.newest(game_master_page_rolls + 1, *before);
-    std::vector<StoredRoll> party = c.store.newest_in_party(party_most + 1);
-    GameMasterView view;
-    if (rolls.size() > game_master_page_rolls) {
-        rolls.erase(rolls.begin());
-        view.earlier_than = rolls.front().id;
-    }
-    view.more_in_party = party.size() > party_most;
-    if (view.more_in_party) party.erase(party.begin());
-    view.party = party;
-    view.rolls = rolls;
-    view.newest = !before->has_value();
-    return answer(200, html_type, game_master_page(c.args[0], players_address(c.options, c.store.codes()), view));
-}
 
 Response party_print(Context& c)
 {

@@ -43,8 +43,17 @@ Response roll_text(Context& c);
 Response game_master(Context& c);
 Response party_print(Context& c);
 Response party_json(Context& c);
+Response party_summary(Context& c);
 Response take_out(Context& c);
 Response put_back(Context& c);
+Response gm_roll_page(Context& c);
+Response rename(Context& c);
+Response new_players_code(Context& c);
+Response npcs(Context& c);
+Response npcs_print(Context& c);
+Response npcs_json(Context& c);
+Response new_evening(Context& c);
+Response evening_party(Context& c);
 Response poster(Context& c);
 
 // Any sheet by its seed: /sheet/...

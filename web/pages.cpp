@@ -35,9 +35,10 @@ std::string shown_time(std::string_view rfc3339)
     return shown;
 }
 
-void race_options(HtmlPage& page, std::string_view chosen)
+void race_options(HtmlPage& page, std::string_view id, std::string_view chosen)
 {
-    page.markup("<select id=\"race\" name=\"race\" required>\n<option value=\"\">").text(texts::choose_race);
+    page.markup("<select id=\"").text(id).markup("\" name=\"race\" required>\n<option value=\"\">");
+    page.text(texts::choose_race);
     page.markup("</option>\n");
     for (const WebVolume& volume : web_volumes()) {
         page.markup("<optgroup label=\"").text(volume.group).markup("\">\n");
@@ -58,6 +59,89 @@ void text_input(HtmlPage& page, std::string_view id, std::string_view label, std
     page.markup("\" maxlength=\"60\" autocomplete=\"off\" value=\"").text(value).markup("\">\n");
 }
 
+// A form of one button that posts nothing but itself, with a line on what it does.
+void post_button(HtmlPage& page, std::string_view action, std::string_view label, std::string_view note)
+{
+    page.markup("<form class=\"one\" method=\"post\" action=\"").text(action).markup("\"><button type=\"submit\">");
+    page.text(label);
+    page.markup("</button> ").element("span class=\"note\"", note).markup("</form>\n");
+}
+
+void labelled_input(HtmlPage& page, std::string_view id, std::string_view name, std::string_view label,
+                    std::string_view value, std::string_view attributes)
+{
+    page.markup("<label for=\"").text(id).markup("\">").text(label).markup("</label>\n");
+    page.markup("<input id=\"").text(id).markup("\" name=\"").text(name).markup("\" ").markup(attributes);
+    page.markup(" value=\"").text(value).markup("\">\n");
+}
+
+// A roll's row: who, the race, the seed as a link to its sheet, the time,
+// and the forms that take it out of the party or put it in and mend its names.
+void roll_row(HtmlPage& page, std::string_view base, const StoredRoll& roll)
+{
+    const std::string row = std::string(base) + "/c/" + std::to_string(roll.id);
+    const bool npc = roll.roll.kind == RollKind::npc;
+    page.markup(roll.in_party || npc ? "<tr>" : "<tr class=\"out\">");
+    page.element("td class=\"who\"", roll.roll.player).element("td class=\"who\"", roll.roll.name);
+    page.element("td", race_name(roll)).markup("<td class=\"num\"><a href=\"").text(row).markup("\">");
+    page.text(std::to_string(roll.roll.seed)).markup("</a></td>").element("td", shown_time(roll.roll.rolled_at));
+    page.markup("<td id=\"c-").text(std::to_string(roll.id)).markup("\"><form method=\"post\" action=\"");
+    page.text(row + (roll.in_party ? "/out" : "/back")).markup("\">");
+    if (!roll.in_party && !npc) page.element("span class=\"mark\"", texts::taken_out).text(" ");
+    page.markup("<button type=\"submit\">");
+    page.text(roll.in_party ? texts::take_out : npc ? texts::add_to_party : texts::put_back);
+    page.markup("</button></form>\n<details><summary>").text(texts::fix_names).markup("</summary>\n");
+    page.markup("<form method=\"post\" action=\"").text(row + "/names").markup("\">\n");
+    const std::string id = "c-" + std::to_string(roll.id) + "-";
+    labelled_input(page, id + "name", "name", texts::name_label, roll.roll.name, "maxlength=\"60\" autocomplete=\"off\"");
+    labelled_input(page, id + "player", "player", texts::player_label, roll.roll.player,
+                   "maxlength=\"60\" autocomplete=\"off\"");
+    page.markup("<button type=\"submit\">").text(texts::save_names).markup("</button></form></details></td></tr>\n");
+}
+
+// The rolls as a table with a row each; the table's id when it has one.
+void roll_table(HtmlPage& page, std::string_view base, std::span<const StoredRoll> rolls, std::string_view id)
+{
+    page.markup("<div class=\"scroll\">\n<table");
+    if (!id.empty()) page.markup(" id=\"").text(id).markup("\"");
+    page.markup(">\n<thead><tr>");
+    for (std::string_view column :
+         {texts::player_column, texts::name_column, texts::race_column, texts::seed_column, texts::time_column}) {
+        page.element("th", column);
+    }
+    page.markup("<th></th></tr></thead>\n<tbody>\n");
+    for (const StoredRoll& roll : rolls) roll_row(page, base, roll);
+    page.markup("</tbody>\n</table>\n</div>\n");
+}
+
+// The game master's own characters: the form that orders them, what it
+// said, the evening's characters and their print.
+void npc_section(HtmlPage& page, std::string_view base, const NpcForm& form, std::span<const StoredRoll> npcs)
+{
+    page.markup("<section id=\"npcs\">\n").element("h2", texts::npcs_heading).markup("\n");
+    if (!form.message.empty()) page.element("p class=\"message\" id=\"npc-message\"", form.message).markup("\n");
+    if (!form.caret.empty()) page.element("pre class=\"caret\" id=\"npc-caret\"", form.caret).markup("\n");
+    page.markup("<form method=\"post\" action=\"").text(std::string(base) + "/npcs").markup("\">\n");
+    page.markup("<label for=\"npc-race\">").text(texts::race_label).markup("</label>\n");
+    race_options(page, "npc-race", form.race);
+    labelled_input(page, "npc-count", "count", texts::count_label, form.count,
+                   "type=\"number\" min=\"1\" max=\"20\" required");
+    labelled_input(page, "npc-where", "where", texts::where_label, form.where,
+                   "autocomplete=\"off\" spellcheck=\"false\"");
+    labelled_input(page, "npc-name", "name", texts::first_name_label, form.name,
+                   "maxlength=\"60\" autocomplete=\"off\"");
+    page.markup("<button type=\"submit\">").text(texts::order_button).markup("</button>\n</form>\n");
+    if (npcs.empty()) {
+        page.element("p", texts::no_npcs).markup("\n");
+    } else {
+        page.markup("<nav><a href=\"").text(std::string(base) + "/npcs").markup("\">").text(texts::print_npcs);
+        page.markup("</a><a href=\"").text(std::string(base) + "/npcs.json").markup("\">").text(texts::npcs_json);
+        page.markup("</a></nav>\n");
+        roll_table(page, base, npcs, "npc-log");
+    }
+    page.markup("</section>\n");
+}
+
 }  // namespace
 
 std::string_view race_name(const StoredRoll& roll)
@@ -76,7 +160,7 @@ std::string players_page(std::string_view code, std::span<const StoredRoll> roll
     if (!form.message.empty()) page.element("p class=\"message\" id=\"message\"", form.message).markup("\n");
     page.markup("<form method=\"post\" action=\"").text(players_base(code) + "/roll").markup("\">\n");
     page.markup("<label for=\"race\">").text(texts::race_label).markup("</label>\n");
-    race_options(page, form.race);
+    race_options(page, "race", form.race);
     text_input(page, "name", texts::name_label, form.name);
     text_input(page, "player", texts::player_label, form.player);
     page.markup("<button type=\"submit\">").text(texts::roll_button).markup("</button>\n</form>\n");
@@ -109,6 +193,7 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     HtmlPage page(buffer);
     begin_page(page, texts::game_master_title, true);
     page.element("h1", texts::game_master_title).markup("\n");
+    if (!view.message.empty()) page.element("p class=\"message\" id=\"message\"", view.message).markup("\n");
 
     page.element("h2", texts::players_address).markup("\n<div class=\"show\">\n");
     page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
@@ -116,37 +201,25 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     page.text(players_address).markup("</a></p>\n</div>\n");
     page.markup("<nav><a id=\"poster\" href=\"").text(base + "/poster").markup("\">").text(texts::print_poster);
     page.markup("</a></nav>\n");
+    post_button(page, base + "/players-code", texts::new_players_address, texts::new_players_address_note);
 
     page.element("h2", texts::party_heading).markup("\n");
     page.markup("<nav><a href=\"").text(base + "/party").markup("\">").text(texts::print_party).markup("</a>");
+    page.markup("<a href=\"").text(base + "/party/summary").markup("\">").text(texts::print_summary).markup("</a>");
     page.markup("<a href=\"").text(base + "/party.json").markup("\">").text(texts::party_json);
     page.markup("</a></nav>\n<ul id=\"party\">\n");
     for (const StoredRoll& roll : view.party) {
-        page.markup("<li><a href=\"").text(std::string(players_address) + "/c/" + std::to_string(roll.id));
+        page.markup("<li><a href=\"").text(base + "/c/" + std::to_string(roll.id));
         page.markup("\">").text(who(roll)).markup("</a>, ").text(race_name(roll)).markup("</li>\n");
     }
     page.markup("</ul>\n");
     if (view.party.empty()) page.element("p", texts::no_party).markup("\n");
     if (view.more_in_party) page.element("p id=\"more-in-party\"", texts::more_in_party).markup("\n");
 
-    page.element("h2", texts::all_rolls_heading).markup("\n<div class=\"scroll\">\n<table id=\"log\">\n<thead><tr>");
-    for (std::string_view column :
-         {texts::player_column, texts::name_column, texts::race_column, texts::seed_column, texts::time_column}) {
-        page.element("th", column);
-    }
-    page.markup("<th></th></tr></thead>\n<tbody>\n");
-    for (const StoredRoll& roll : view.rolls) {
-        page.markup(roll.in_party ? "<tr>" : "<tr class=\"out\">");
-        page.element("td class=\"who\"", roll.roll.player).element("td class=\"who\"", roll.roll.name);
-        page.element("td", race_name(roll)).element("td class=\"num\"", std::to_string(roll.roll.seed));
-        page.element("td", shown_time(roll.roll.rolled_at));
-        page.markup("<td><form method=\"post\" action=\"");
-        page.text(base + "/c/" + std::to_string(roll.id) + (roll.in_party ? "/out" : "/back")).markup("\">");
-        if (!roll.in_party) page.element("span class=\"mark\"", texts::taken_out).text(" ");
-        page.markup("<button type=\"submit\">").text(roll.in_party ? texts::take_out : texts::put_back);
-        page.markup("</button></form></td></tr>\n");
-    }
-    page.markup("</tbody>\n</table>\n</div>\n");
+    npc_section(page, base, view.npc_form, view.npcs);
+
+    page.element("h2", texts::all_rolls_heading).markup("\n");
+    roll_table(page, base, view.rolls, "log");
     if (view.earlier_than || !view.newest) {
         page.markup("<nav id=\"pages\">");
         if (view.earlier_than) {
@@ -155,6 +228,19 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         }
         if (!view.newest) page.markup("<a href=\"").text(base).markup("\">").text(texts::newest_rolls).markup("</a>");
         page.markup("</nav>\n");
+    }
+    post_button(page, base + "/evening", texts::new_evening, texts::new_evening_note);
+
+    if (!view.earlier_evenings.empty()) page.element("h2", texts::earlier_evenings).markup("\n");
+    for (const EarlierEvening& earlier : view.earlier_evenings) {
+        const std::string id = std::to_string(earlier.evening.id);
+        page.markup("<details id=\"ilta-").text(id).markup("\">\n<summary>").text(texts::evening).text(" " + id);
+        page.text(" · " + shown_time(earlier.evening.started_at)).markup("</summary>\n");
+        page.markup("<nav><a href=\"").text(base + "/evening/" + id + "/party").markup("\">");
+        page.text(texts::print_evening_party).markup("</a></nav>\n");
+        roll_table(page, base, earlier.rolls, {});
+        if (earlier.more) page.element("p", texts::evening_more).markup("\n");
+        page.markup("</details>\n");
     }
     page.end_document();
     buffer.flush();

@@ -6,6 +6,7 @@
 
 #include "core/sheet/sheet_style.hpp"
 #include "web/page_style.hpp"
+#include "web/summary_style.hpp"
 
 namespace hahmot::web {
 
@@ -20,6 +21,7 @@ struct KnownStyle {
 constexpr std::array known_styles{
     KnownStyle{page_style, page_style_hash},
     KnownStyle{sheet_style, sheet_style_hash},
+    KnownStyle{summary_style, summary_style_hash},
 };
 
 // Only the page's own inline style, by its hash, and data: images. A style
