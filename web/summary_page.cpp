@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <sstream>
 
 #include "core/rules/sheet_values.hpp"
 #include "core/sheet/html_page.hpp"
@@ -84,9 +83,10 @@ void write_page(HtmlPage& page, std::span<const TableSheet> party)
 
 std::string summary_page(std::span<const TableSheet> party, std::string_view back_to)
 {
-    std::ostringstream out;
+    std::string out;
     {
-        HtmlPage page(out);
+        OutputBuffer buffer(out);
+        HtmlPage page(buffer);
         page.begin_document({.title = texts::summary_title, .style = summary_style, .viewport = true});
         page.markup("<nav><a href=\"").text(back_to).markup("\">").text(texts::back_to_game_master).markup("</a></nav>\n");
         if (party.empty()) {
@@ -98,7 +98,7 @@ std::string summary_page(std::span<const TableSheet> party, std::string_view bac
         }
         page.end_document();
     }
-    return out.str();
+    return out;
 }
 
 }  // namespace hahmot::web
