@@ -16,6 +16,7 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
 import urllib.request
 
 from selenium import webdriver
@@ -30,7 +31,7 @@ NAME = "Äijälä Öhkö"
 PLAYER = "Pekka"
 
 
-def browser(profile, phone):
+def browser(profile, phone, script=True):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for arg in ["--headless=new", "--disable-gpu", "--disable-dev-shm-usage", "--disable-quic", "--no-first-run",
@@ -46,6 +47,8 @@ def browser(profile, phone):
                          "Chrome/156.0.0.0 Mobile Safari/537.36"})
     else:
         options.add_argument("--window-size=1280,1100")
+    if not script:
+        options.add_experimental_option("prefs", {"profile.managed_default_content_settings.javascript": 2})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
@@ -60,6 +63,13 @@ def pdf_of(driver, path):
     info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
     text = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True, check=True).stdout
     return info, text
+
+
+def roll(players, name, race="ag/1", player=""):
+    """A roll as another player's phone posts it."""
+    form = urllib.parse.urlencode({"race": race, "name": name, "player": player}).encode()
+    with urllib.request.urlopen(urllib.request.Request(players + "/roll", data=form, method="POST")) as answer:
+        answer.read()
 
 
 class TablePages(unittest.TestCase):
@@ -182,6 +192,44 @@ class TablePages(unittest.TestCase):
         self.assertNotIn("Toinen", text)
         self.assertNotIn(self.master.rsplit("/", 1)[1], text)
         self.assertNoErrors(laptop)
+
+    def test_the_game_master_page_shows_new_rolls_by_itself(self):
+        laptop = self.laptop
+        laptop.get(self.master)
+        laptop.execute_script("window.notReloaded = true")
+        for name in ["Elävä Yksi", "Elävä Kaksi"]:
+            roll(self.players, name)
+            started = time.monotonic()
+            WebDriverWait(laptop, 2, poll_frequency=0.05).until(
+                lambda driver: name in driver.find_element(By.ID, "log").text)
+            self.assertLess(time.monotonic() - started, 2)
+            self.assertTrue(laptop.execute_script("return window.notReloaded === true"))
+        # A row taken out elsewhere shows as taken out; the focus stays where it was.
+        laptop.find_element(By.XPATH, "//table[@id='log']//tr[td[text()='Elävä Yksi']]//button").send_keys("")
+        focused = laptop.execute_script("return document.activeElement.closest('form').getAttribute('action')")
+        roll(self.players, "Elävä Kolme")
+        WebDriverWait(laptop, 2, poll_frequency=0.05).until(
+            lambda driver: "Elävä Kolme" in driver.find_element(By.ID, "log").text)
+        self.assertEqual(laptop.execute_script(
+            "return document.activeElement.closest('form').getAttribute('action')"), focused)
+        self.assertTrue(laptop.execute_script("return window.notReloaded === true"))
+        self.assertNoErrors(laptop)
+
+        # The players' list keeps itself current too.
+        self.phone.get(self.players)
+        roll(self.players, "Elävä Neljä")
+        WebDriverWait(self.phone, 2, poll_frequency=0.05).until(
+            lambda driver: "Elävä Neljä" in driver.find_element(By.ID, "rolls").text)
+        self.assertNoErrors(self.phone)
+
+    def test_without_a_script_the_game_master_page_reloads_itself(self):
+        still = browser(self.home.name + "/still", False, script=False)
+        try:
+            still.get(self.master)
+            roll(self.players, "Hiljainen")
+            WebDriverWait(still, 15).until(lambda driver: "Hiljainen" in driver.find_element(By.ID, "log").text)
+        finally:
+            still.quit()
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/process.hpp"
@@ -128,28 +129,70 @@ TEST_F(WebFlow, EveryAnswerCarriesTheSecurityHeaders)
     }
 }
 
-// The policy names the hash of the page's own style, as a browser works it
-// out, and no other.
-TEST_F(WebFlow, EachPageAllowsOnlyItsOwnStyle)
+// The policy names the hashes of the page's own style and script, as a
+// browser works them out, and no others; only a page with a script may ask
+// its site for more.
+TEST_F(WebFlow, EachPageAllowsOnlyItsOwnStyleAndScript)
 {
     ASSERT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
-    for (const std::string& target : {players(), game_master(), game_master() + "/party", players() + "/c/1",
-                                      std::string("/sheet/ho/3/7"), std::string("/nowhere")}) {
-        const HttpAnswer answer = get(target);
-        const std::size_t open = answer.body.find("<style>") + 7;
-        const std::size_t close = answer.body.find("</style>", open);
-        ASSERT_NE(close, std::string::npos) << target;
+    const auto hash_of = [](const std::string& body, std::string_view open, std::string_view close) -> std::string {
+        const std::size_t at = body.find(open);
+        if (at == std::string::npos) return "";
+        const std::size_t end = body.find(close, at);
         testing::Launch launch;
         launch.argv = {"/usr/bin/python3", "-c",
                        "import base64, hashlib, sys; "
                        "print(base64.b64encode(hashlib.sha256(sys.stdin.buffer.read()).digest()).decode(), end='')"};
-        launch.input = answer.body.substr(open, close - open);
+        launch.input = body.substr(at + open.size() - 1, end - at - open.size() + 1);
         const testing::ProcessResult hash = testing::run_process(launch);
-        ASSERT_EQ(hash.exit_code, 0) << hash.err;
+        EXPECT_EQ(hash.exit_code, 0) << hash.err;
+        return hash.out;
+    };
+    const std::vector<std::pair<std::string, bool>> pages{
+        {players(), true}, {game_master(), true}, {game_master() + "/party", false}, {players() + "/c/1", false},
+        {"/sheet/ho/3/7", false}, {"/nowhere", false}};
+    for (const auto& [target, live] : pages) {
+        const HttpAnswer answer = get(target);
+        const std::string style = hash_of(answer.body, "<style>\n", "</style>");
+        const std::string script = hash_of(answer.body, "<script>\n", "</script>");
+        ASSERT_FALSE(style.empty()) << target;
+        EXPECT_EQ(script.empty(), !live) << target;
+        const std::string scripts = live ? "; script-src 'sha256-" + script + "'; connect-src 'self'" : "";
         EXPECT_TRUE(answer.header("content-security-policy")
-                        .starts_with("default-src 'none'; style-src 'sha256-" + hash.out + "'; img-src"))
+                        .starts_with("default-src 'none'; style-src 'sha256-" + style + "'" + scripts + "; img-src"))
             << target << ": " << answer.header("content-security-policy");
     }
+}
+
+// A live page compares the table's change mark with the one it was made at:
+// the mark moves with every roll and take-out, and stands still otherwise.
+TEST_F(WebFlow, TheChangeMarkMovesWithEveryChange)
+{
+    const auto mark = [this](const std::string& page) {
+        const HttpAnswer answer = get(page + "/events");
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.header("content-type"), "text/plain; charset=utf-8");
+        EXPECT_EQ(answer.header("cache-control"), "no-store");
+        return answer.body;
+    };
+    const auto shown_mark = [this](const std::string& page) {
+        const std::string body = get(page).body;
+        const std::size_t at = body.find("data-changes=\"") + 14;
+        return body.substr(at, body.find('"', at) - at) + "\n";
+    };
+    const std::string before = mark(players());
+    EXPECT_EQ(mark(game_master()), before);
+    EXPECT_EQ(shown_mark(players()), before);
+    EXPECT_EQ(mark(players()), before);
+
+    ASSERT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
+    const std::string rolled = mark(players());
+    EXPECT_NE(rolled, before);
+    EXPECT_EQ(shown_mark(game_master()), rolled);
+
+    ASSERT_EQ(post(game_master() + "/c/1/out", "").status, 303);
+    EXPECT_NE(mark(game_master()), rolled);
+    EXPECT_EQ(get("/t/nobody/events").status, 404);
 }
 
 TEST_F(WebFlow, TextsFromTheFormAreShownEscaped)
@@ -158,7 +201,7 @@ TEST_F(WebFlow, TextsFromTheFormAreShownEscaped)
         rolled(post(players() + "/roll", "race=ag/1&name=%3Cscript%3Ealert(1)%3C/script%3E&player=%22%3E%3Cb%3E%27"));
     for (const std::string& target : {page, players(), game_master()}) {
         const std::string body = get(target).body;
-        EXPECT_EQ(body.find("<script"), std::string::npos) << target;
+        EXPECT_EQ(body.find("<script>alert"), std::string::npos) << target;
         EXPECT_EQ(body.find("\"><b>"), std::string::npos) << target;
     }
     EXPECT_NE(get(players()).body.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);

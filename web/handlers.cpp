@@ -26,6 +26,11 @@ Response answer(int status, std::string_view type, std::string body)
 
 Response see_other(std::string location) { return {303, {{"Location", std::move(location)}}, {}}; }
 
+// The mark a live page compares with the one it was made at. It names the
+// site's start too, so that a page made before a restart is never taken for
+// current after it.
+std::string change_mark(Context& c) { return std::to_string(c.started) + "-" + std::to_string(c.store.changes()); }
+
 std::optional<std::int64_t> whole_number(std::string_view text, std::int64_t most)
 {
     std::int64_t value = 0;
@@ -95,9 +100,12 @@ namespace handlers {
 
 Response players(Context& c)
 {
+    const std::string changes = change_mark(c);
     const std::vector<StoredRoll> rolls = c.store.rolls();
-    return answer(200, html_type, players_page(c.args[0], rolls, {}));
+    return answer(200, html_type, players_page(c.args[0], rolls, {}, changes));
 }
+
+Response players_events(Context& c) { return answer(200, text_type, change_mark(c) + "\n"); }
 
 Response roll(Context& c)
 {
@@ -115,8 +123,9 @@ Response roll(Context& c)
             std::string copy = *text;
             if (check_name(copy) == NameProblem::not_text) text->clear();
         }
+        const std::string changes = change_mark(c);
         const std::vector<StoredRoll> rolls = c.store.rolls();
-        return answer(400, html_type, players_page(c.args[0], rolls, back));
+        return answer(400, html_type, players_page(c.args[0], rolls, back, changes));
     };
     const std::optional<WebRace> race = find_web_race(back.race);
     if (!race) return again(texts::bad_race);
@@ -165,9 +174,13 @@ Response roll_text(Context& c)
 
 Response game_master(Context& c)
 {
+    const std::string changes = change_mark(c);
     const std::vector<StoredRoll> rolls = c.store.rolls();
-    return answer(200, html_type, game_master_page(c.args[0], players_address(c.options, c.store.codes()), rolls));
+    return answer(200, html_type,
+                  game_master_page(c.args[0], players_address(c.options, c.store.codes()), rolls, changes));
 }
+
+Response game_master_events(Context& c) { return answer(200, text_type, change_mark(c) + "\n"); }
 
 Response party_print(Context& c)
 {

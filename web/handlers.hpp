@@ -18,6 +18,7 @@ struct Context {
     RollLimiter& limiter;
     const Request& request;
     std::vector<std::string> args;
+    std::int64_t started = 0;  // when the site was made, by its clock
 };
 
 /// A page: the answer to a request its route matched.
@@ -34,6 +35,7 @@ namespace handlers {
 
 // The players' page and their rolls: /t/{t}...
 Response players(Context& c);
+Response players_events(Context& c);
 Response roll(Context& c);
 Response roll_page(Context& c);
 Response roll_json(Context& c);
@@ -41,6 +43,7 @@ Response roll_text(Context& c);
 
 // The game master's page and the party: /gm/{gm}...
 Response game_master(Context& c);
+Response game_master_events(Context& c);
 Response party_print(Context& c);
 Response party_json(Context& c);
 Response take_out(Context& c);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/sheet/html_page.hpp"
+#include "web/live_page.hpp"
 #include "web/page_style.hpp"
 #include "web/page_texts.hpp"
 #include "web/qr.hpp"
@@ -12,17 +13,43 @@ namespace hahmot::web {
 
 namespace {
 
+// How a page keeps itself current: the address of the table's change mark,
+// its own address and the mark it was made at; without a script it reloads
+// itself every refresh_seconds (never when 0, as a form that came back with
+// what was typed would lose it).
+struct Live {
+    std::string events;
+    std::string page;
+    std::string_view changes;
+    int refresh_seconds = 0;
+};
+
 // The style, page_style.css, is phone first: one column, large type and
 // targets; black on white, as the sheets.
-void begin_page(HtmlPage& page, std::string_view title, bool wide = false)
+void begin_page(HtmlPage& page, std::string_view title, bool wide = false, const Live* live = nullptr)
 {
     page.markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n");
     page.markup("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
+    if (live != nullptr && live->refresh_seconds > 0) {
+        page.markup("<noscript><meta http-equiv=\"refresh\" content=\"").text(std::to_string(live->refresh_seconds));
+        page.markup("\"></noscript>\n");
+    }
     page.element("title", title).markup("\n<style>\n").markup(page_style).markup("</style>\n</head>\n");
     page.markup(wide ? "<body class=\"wide\">\n" : "<body>\n");
+    if (live == nullptr) {
+        page.markup("<main>\n");
+        return;
+    }
+    page.markup("<main data-events=\"").text(live->events).markup("\" data-page=\"").text(live->page);
+    page.markup("\" data-changes=\"").text(live->changes).markup("\">\n");
 }
 
-void end_page(HtmlPage& page) { page.markup("</body>\n</html>\n"); }
+void end_page(HtmlPage& page, const Live* live = nullptr)
+{
+    page.markup("</main>\n");
+    if (live != nullptr) page.markup("<script>\n").markup(live_page).markup("</script>\n");
+    page.markup("</body>\n</html>\n");
+}
 
 std::string players_base(std::string_view code) { return "/t/" + std::string(code); }
 
@@ -73,11 +100,15 @@ std::string_view race_name(const StoredRoll& roll)
     return race ? race->profile().name.view() : std::string_view{};
 }
 
-std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form)
+std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form,
+                         std::string_view changes)
 {
     std::ostringstream out;
     HtmlPage page(out);
-    begin_page(page, texts::players_title);
+    // Without a script the page reloads itself less often than the game
+    // master's, as a reload loses what is being typed into the form.
+    const Live live{players_base(code) + "/events", players_base(code), changes, form.message.empty() ? 30 : 0};
+    begin_page(page, texts::players_title, false, &live);
     page.element("h1", texts::players_title).markup("\n");
     if (!form.message.empty()) page.element("p class=\"message\" id=\"message\"", form.message).markup("\n");
     page.markup("<form method=\"post\" action=\"").text(players_base(code) + "/roll").markup("\">\n");
@@ -86,15 +117,15 @@ std::string players_page(std::string_view code, std::span<const StoredRoll> roll
     text_input(page, "name", texts::name_label, form.name);
     text_input(page, "player", texts::player_label, form.player);
     page.markup("<button type=\"submit\">").text(texts::roll_button).markup("</button>\n</form>\n");
-    page.element("h2", texts::rolls_heading).markup("\n");
+    page.element("h2", texts::rolls_heading).markup("\n<div id=\"table-rolls\" data-live>\n");
     if (rolls.empty()) page.element("p", texts::no_rolls).markup("\n");
     page.markup("<ul id=\"rolls\">\n");
     for (auto roll = rolls.rbegin(); roll != rolls.rend(); ++roll) {
         page.markup("<li><a href=\"").text(players_base(code) + "/c/" + std::to_string(roll->id)).markup("\">");
         page.text(who(*roll)).markup("</a>, ").text(race_name(*roll)).markup("</li>\n");
     }
-    page.markup("</ul>\n");
-    end_page(page);
+    page.markup("</ul>\n</div>\n");
+    end_page(page, &live);
     return out.str();
 }
 
@@ -106,15 +137,17 @@ std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id)
             {std::string(texts::as_text), base + ".txt"}};
 }
 
-std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls)
+std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls,
+                             std::string_view changes)
 {
     const std::string base = "/gm/" + std::string(code);
     std::ostringstream out;
     HtmlPage page(out);
-    begin_page(page, texts::game_master_title, true);
+    const Live live{base + "/events", base, changes, 10};
+    begin_page(page, texts::game_master_title, true, &live);
     page.element("h1", texts::game_master_title).markup("\n");
 
-    page.element("h2", texts::players_address).markup("\n<div class=\"show\">\n");
+    page.element("h2", texts::players_address).markup("\n<div class=\"show\" id=\"players-address\" data-live>\n");
     page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
     page.markup("<p class=\"address\"><a id=\"players\" href=\"").text(players_address).markup("\">");
     page.text(players_address).markup("</a></p>\n</div>\n");
@@ -122,7 +155,7 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     page.element("h2", texts::party_heading).markup("\n");
     page.markup("<nav><a href=\"").text(base + "/party").markup("\">").text(texts::print_party).markup("</a>");
     page.markup("<a href=\"").text(base + "/party.json").markup("\">").text(texts::party_json);
-    page.markup("</a></nav>\n<ul id=\"party\">\n");
+    page.markup("</a></nav>\n<div id=\"party-now\" data-live>\n<ul id=\"party\">\n");
     bool anyone = false;
     for (const StoredRoll& roll : rolls) {
         if (!roll.in_party) continue;
@@ -132,8 +165,10 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     }
     page.markup("</ul>\n");
     if (!anyone) page.element("p", texts::no_party).markup("\n");
+    page.markup("</div>\n");
 
-    page.element("h2", texts::all_rolls_heading).markup("\n<div class=\"scroll\">\n<table id=\"log\">\n<thead><tr>");
+    page.element("h2", texts::all_rolls_heading);
+    page.markup("\n<div class=\"scroll\" id=\"all-rolls\" data-live>\n<table id=\"log\">\n<thead><tr>");
     for (std::string_view column :
          {texts::player_column, texts::name_column, texts::race_column, texts::seed_column, texts::time_column}) {
         page.element("th", column);
@@ -151,7 +186,7 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         page.markup("</button></form></td></tr>\n");
     }
     page.markup("</tbody>\n</table>\n</div>\n");
-    end_page(page);
+    end_page(page, &live);
     return out.str();
 }
 

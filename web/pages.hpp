@@ -19,15 +19,19 @@ struct PlayersForm {
     std::string_view message;  // why the roll was not made, or empty
 };
 
-/// The players' page: the form, then the table's rolls, newest first.
-std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form);
+/// The players' page: the form, then the table's rolls, newest first. The
+/// list keeps itself current while the table's change mark is not changes.
+std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form,
+                         std::string_view changes);
 
 /// The links shown above a roll's sheet.
 std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id);
 
 /// The game master's page: the players' address and its QR code, the party,
-/// every roll in time order with a button to take it out or put it back.
-std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls);
+/// every roll in time order with a button to take it out or put it back;
+/// current by itself, as the players' page.
+std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls,
+                             std::string_view changes);
 
 /// A short page that says why a request was refused.
 std::string refusal_page(int status);

@@ -11,11 +11,13 @@ namespace {
 
 constexpr std::array table{
     Route{"GET", "/t/{t}", handlers::players},
+    Route{"GET", "/t/{t}/events", handlers::players_events},
     Route{"POST", "/t/{t}/roll", handlers::roll},
     Route{"GET", "/t/{t}/c/{id}", handlers::roll_page},
     Route{"GET", "/t/{t}/c/{id}.json", handlers::roll_json},
     Route{"GET", "/t/{t}/c/{id}.txt", handlers::roll_text},
     Route{"GET", "/gm/{gm}", handlers::game_master},
+    Route{"GET", "/gm/{gm}/events", handlers::game_master_events},
     Route{"GET", "/gm/{gm}/party", handlers::party_print},
     Route{"GET", "/gm/{gm}/party.json", handlers::party_json},
     Route{"POST", "/gm/{gm}/c/{id}/out", handlers::take_out},

@@ -15,7 +15,7 @@
 namespace hahmot::web {
 
 Site::Site(Store& store, SiteOptions options)
-    : store_(store), options_(std::move(options)), limiter_(options_.rolls_per_minute)
+    : store_(store), options_(std::move(options)), limiter_(options_.rolls_per_minute), started_(options_.clock())
 {
 }
 
@@ -31,7 +31,7 @@ Response Site::handle(const Request& request)
     if (!segments) return with_security_headers(refused(404), code_page);
     Routing routing = find_route(request.method, *segments, store_.codes());
     if (routing.route != nullptr) {
-        Context context{store_, options_, limiter_, request, std::move(routing.args)};
+        Context context{store_, options_, limiter_, request, std::move(routing.args), started_};
         try {
             return with_security_headers(routing.route->handler(context), code_page);
         } catch (const StoreError&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -32,6 +33,7 @@ private:
     Store& store_;
     SiteOptions options_;
     RollLimiter limiter_;
+    std::int64_t started_;
     std::mutex log_mutex_;
 };
 
