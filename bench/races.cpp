@@ -35,7 +35,8 @@ std::string ascii(std::string_view utf8)
 std::vector<BenchRace> bench_races()
 {
     std::vector<BenchRace> races;
-    const std::pair<const Program*, const char*> programs[] = {{&volume1::program, "ag"}, {&volume2::program, "ho"}};
+    const std::pair<const ConsoleVolume*, const char*> programs[] = {{&volume1::console_volume, "ag"},
+                                                                     {&volume2::console_volume, "ho"}};
     for (const auto& [program, short_name] : programs) {
         for (std::size_t n = 1; n <= program->volume.size(); ++n) {
             const RaceProfile& race = program->volume.race(n);

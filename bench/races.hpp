@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/rules/race_profile.hpp"
 
 namespace hahmot::bench {
 
 /// A race of one of the two programs, as the benchmarks name it.
 struct BenchRace {
-    const Program* program;
+    const ConsoleVolume* program;
     std::string program_name;  // "ag" or "ho"
     std::size_t number;        // on the program's menu, from 1
     const RaceProfile* race;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/benchmarks.hpp"
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "bench/counting_stream.hpp"
 #include "bench/races.hpp"
 
@@ -24,7 +24,7 @@ constexpr std::int64_t sheets_a_run = 65536;
 
 void whole_run(benchmark::State& state, const BenchRace& race, const std::string& format)
 {
-    const std::string name(race.program->volume.program);
+    const std::string name(race.program->volume.command);
     const std::string number = std::to_string(race.number);
     const std::array<const char*, 9> args{name.c_str(), "--seed",         "1",        "--count",     "65536",
                                           "--race",     number.c_str(), "--format", format.c_str()};

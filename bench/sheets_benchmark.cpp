@@ -72,7 +72,7 @@ void json(benchmark::State& state, const BenchRace& race)
 void html(benchmark::State& state, const BenchRace& race)
 {
     CountingStream out;
-    HtmlSheetWriter writer(out, race.program->volume.program, race.program->volume.version);
+    HtmlSheetWriter writer(out, race.program->volume.command, race.program->volume.version);
     write_sheets(state, race, writer, out);
 }
 

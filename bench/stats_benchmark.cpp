@@ -22,7 +22,7 @@ namespace hahmot::bench {
 
 namespace {
 
-void stats(benchmark::State& state, const Program* program, std::optional<std::size_t> race, Format format)
+void stats(benchmark::State& state, const ConsoleVolume* program, std::optional<std::size_t> race, Format format)
 {
     CountingStream out;
     Console console(out, Encoding::utf8, false);

@@ -13,7 +13,7 @@
 #include "bench/benchmarks.hpp"
 #include "bench/counting_stream.hpp"
 #include "bench/races.hpp"
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/stats/stats.hpp"
 
 namespace hahmot::bench {
@@ -25,7 +25,7 @@ constexpr const char* fits_none = "KK >= 0 and profession != \"\" and VOIMA >= 3
 
 void where_none(benchmark::State& state, const BenchRace& race)
 {
-    const std::string name(race.program->volume.program);
+    const std::string name(race.program->volume.command);
     const std::string number = std::to_string(race.number);
     const std::array<const char*, 7> args{name.c_str(), "--seed", "1", "--race", number.c_str(), "--where", fits_none};
     const Platform platform{

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <ctime>
 #include <iostream>
 #include <vector>
 
@@ -11,7 +10,7 @@
 
 namespace hahmot {
 
-int entry_point(const Program& program, int argc, char** argv)
+int entry_point(const ConsoleVolume& console_volume, int argc, char** argv)
 {
     FdInputBuffer input(STDIN_FILENO);
     FdOutputBuffer output(STDOUT_FILENO);
@@ -19,14 +18,14 @@ int entry_point(const Program& program, int argc, char** argv)
     std::ostream out(&output);
     const bool terminal = stdout_is_terminal();
     const Platform platform{
-        .clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
+        .clock = calendar_seconds,
         .locale_encoding = locale_encoding(),
         .stdout_can_clear = terminal && term_can_clear(),
         .stdout_is_terminal = terminal,
         .write_failure = [&output] { return output.error(); },
     };
     const std::vector<const char*> args(argv, argv + argc);
-    return run(program, args, in, out, std::cerr, platform);
+    return run(console_volume, args, in, out, std::cerr, platform);
 }
 
 }  // namespace hahmot

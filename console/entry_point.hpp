@@ -1,10 +1,10 @@
 #pragma once
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 
 namespace hahmot {
 
 /// Run a program on the real terminal, clock and locale.
-int entry_point(const Program& program, int argc, char** argv);
+int entry_point(const ConsoleVolume& console_volume, int argc, char** argv);
 
 }  // namespace hahmot

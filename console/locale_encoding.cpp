@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <langinfo.h>
 
+#include "core/text/ascii.hpp"
+
 namespace hahmot {
 
 namespace {
@@ -15,11 +17,8 @@ bool is_utf8_codeset(std::string_view codeset)
     constexpr std::string_view utf8 = "utf8";
     std::size_t matched = 0;
     for (char c : codeset) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        } else if (!(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9')) {
-            continue;
-        }
+        c = ascii_lower(c);
+        if (!(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9')) continue;
         if (matched == utf8.size() || c != utf8[matched]) return false;
         ++matched;
     }

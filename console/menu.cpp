@@ -25,13 +25,20 @@ void print_menu(const Menu& menu, Console& out)
     out.put_text(menu.banner);
     out.end_line();
     out.put_text("\nValitse hahmo\n");
-    out.put_text("-------------\n");
-    for (const MenuEntry& entry : menu.entries) out.put_text(entry.line);
+    out.put_text("-------------\n\n");
+    for (std::size_t i = 0; i < menu.entries.size(); ++i) out.put_text(menu_line(i + 1, menu.entries[i]));
     out.put_text(menu.prompt);
     out.flush();
 }
 
 }  // namespace
+
+std::string menu_line(std::size_t number, const MenuEntry& entry)
+{
+    std::string line(number < 10 ? 1 : 0, ' ');
+    line.append(std::to_string(number)).append(" = ").append(entry.label).append("\n");
+    return line;
+}
 
 ReadResult read_number(std::istream& in)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <istream>
 #include <span>
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "console/console.hpp"
 #include "core/rules/race_profile.hpp"
-#include "core/rules/volume.hpp"
 
 namespace hahmot {
 
@@ -15,10 +16,25 @@ namespace hahmot {
 struct MenuEntry {
     enum class Action { race, thanks, quit };
 
-    std::string_view line;  // printed exactly as it stands
-    Action action;
+    std::string_view label;  // after its number: "Adeveq", "Quit"
+    Action action{};
     const RaceProfile* race = nullptr;  // for Action::race
 };
+
+/// A menu's entries: a volume's races in its order, each under its name,
+/// then the other entries.
+template <std::size_t Races, std::size_t Others>
+constexpr std::array<MenuEntry, Races + Others> race_menu(const std::array<const RaceProfile*, Races>& races,
+                                                          const std::array<MenuEntry, Others>& others)
+{
+    std::array<MenuEntry, Races + Others> entries{};
+    for (std::size_t i = 0; i < Races; ++i) entries[i] = {races[i]->name.view(), MenuEntry::Action::race, races[i]};
+    for (std::size_t i = 0; i < Others; ++i) entries[Races + i] = others[i];
+    return entries;
+}
+
+/// An entry's line on the menu, its number right-aligned: " 1 = Adeveq\n".
+std::string menu_line(std::size_t number, const MenuEntry& entry);
 
 /// A program's banner, menu and prompt.
 struct Menu {
@@ -54,19 +70,6 @@ struct MenuChoice {
 
 /// Show the menu until a number is typed that is on it, and return its entry.
 MenuChoice choose_from_menu(const Menu& menu, std::istream& in, Console& out);
-
-/// Whether a menu's race entries are the volume's races, in its order, so
-/// that menu number and race number agree.
-constexpr bool lists_volume(const Menu& menu, const Volume& volume)
-{
-    std::size_t n = 0;
-    for (const MenuEntry& entry : menu.entries) {
-        if (entry.action != MenuEntry::Action::race) continue;
-        if (n >= volume.size() || entry.race != volume.races[n]) return false;
-        ++n;
-    }
-    return n == volume.size();
-}
 
 /// The line that says goodbye.
 inline constexpr std::string_view goodbye_line = "Käytit juuri Ruvex-hahmonluojaa.\n";

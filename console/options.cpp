@@ -1,20 +1,20 @@
 #include "console/options.hpp"
 
-#include <getopt.h>
-
 #include <algorithm>
-#include <charconv>
 #include <string_view>
-#include <vector>
 
-#include "core/sheet/printable.hpp"
+#include "core/text/ascii.hpp"
+#include "core/text/command_line.hpp"
+#include "core/text/printable.hpp"
+#include "core/text/whole_number.hpp"
 
 namespace hahmot {
 
 namespace {
 
-enum OptionId : int {
-    opt_seed = 1,
+// Each option's place in options_taken.
+enum OptionId : std::size_t {
+    opt_seed,
     opt_race,
     opt_count,
     opt_where,
@@ -25,31 +25,29 @@ enum OptionId : int {
     opt_version
 };
 
-constexpr option long_options[] = {
-    {"seed", required_argument, nullptr, opt_seed},
-    {"race", required_argument, nullptr, opt_race},
-    {"count", required_argument, nullptr, opt_count},
-    {"where", required_argument, nullptr, opt_where},
-    {"format", required_argument, nullptr, opt_format},
-    {"encoding", required_argument, nullptr, opt_encoding},
-    {"stats", no_argument, nullptr, opt_stats},
-    {"help", no_argument, nullptr, opt_help},
-    {"version", no_argument, nullptr, opt_version},
-    {nullptr, 0, nullptr, 0},
+constexpr CommandLineOption options_taken[] = {
+    {"seed", true},     {"race", true},   {"count", true},      {"where", true},    {"format", true},
+    {"encoding", true}, {"stats", false}, {"help", false, 'h'}, {"version", false},
 };
 
-std::optional<long> parse_whole_number(std::string_view text)
+// "Morstos is a race of hahmot-ho" when another volume has a race of this
+// whole name, in any case; "" when none has.
+std::string race_elsewhere(std::span<const Volume* const> others, std::string_view value)
 {
-    long value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
+    for (const Volume* other : others) {
+        const RaceLookup lookup = find_race(*other, value);
+        if (lookup.kind != RaceLookup::Kind::found) continue;
+        const std::string_view name = other->race(lookup.number).name.view();
+        if (equal_ignoring_case(name, value)) return std::string(name) + " is a race of " + std::string(other->command);
+    }
+    return "";
 }
 
 // A race by its number, its name or a unique prefix of its name, ignoring case.
-std::optional<std::size_t> race_option(const Volume& volume, std::string_view value, std::string& problem)
+std::optional<std::size_t> race_option(const ConsoleVolume& console_volume, std::string_view value,
+                                       std::string& problem)
 {
+    const Volume& volume = console_volume.volume;
     const RaceLookup lookup = find_race(volume, value);
     switch (lookup.kind) {
     case RaceLookup::Kind::found: return lookup.number;
@@ -57,9 +55,12 @@ std::optional<std::size_t> race_option(const Volume& volume, std::string_view va
         problem = "invalid race '" + std::string(value) + "' (expected 1 to " + std::to_string(volume.size()) +
                   " or a race's name)";
         break;
-    case RaceLookup::Kind::unknown:
-        problem = "unknown race '" + std::string(value) + "' (races: " + race_names(volume) + ")";
+    case RaceLookup::Kind::unknown: {
+        const std::string elsewhere = race_elsewhere(console_volume.other_volumes, value);
+        problem = "unknown race '" + std::string(value) + "'" + (elsewhere.empty() ? "" : ": " + elsewhere) +
+                  " (races: " + race_names(volume) + ")";
         break;
+    }
     case RaceLookup::Kind::ambiguous: {
         std::string candidates;
         for (std::string_view name : lookup.candidates) candidates += (candidates.empty() ? "" : ", ") + std::string(name);
@@ -71,9 +72,9 @@ std::optional<std::size_t> race_option(const Volume& volume, std::string_view va
 }
 
 // The usage of --help, its options over lines of 80 columns at most.
-std::string usage_lines(const Program& program)
+std::string usage_lines(const ConsoleVolume& console_volume)
 {
-    const std::string lead = "Usage: " + std::string(program.volume.program);
+    const std::string lead = "Usage: " + std::string(console_volume.volume.command);
     constexpr std::string_view groups[] = {
         "[--seed N]", "[--race N|NAME]", "[--count N]", "[--where EXPR]", "[--format text|json|html]",
         "[--encoding utf8|cp437]", "[--stats]", "[--help]", "[--version]",
@@ -91,18 +92,6 @@ std::string usage_lines(const Program& program)
     }
     lines += '\n';
     return lines;
-}
-
-// A long option that the start of one may be, as "--seed, --stats".
-std::string options_starting(std::string_view start)
-{
-    std::string names;
-    for (const option& o : long_options) {
-        if (o.name != nullptr && std::string_view(o.name).starts_with(start)) {
-            names += (names.empty() ? "--" : ", --") + std::string(o.name);
-        }
-    }
-    return names;
 }
 
 // Whether the menu has an entry that shows a thanks screen.
@@ -150,17 +139,12 @@ std::optional<std::string> conflict(const Options& options)
 
 }  // namespace
 
-// One short line, as --help lists the options.
-std::string usage_line(const Program& program)
-{
-    const std::string name(program.volume.program);
-    return "Usage: " + name + " [OPTION]...; '" + name + " --help' lists the options\n";
-}
+std::string usage_line(const ConsoleVolume& console_volume) { return usage_line(console_volume.volume.command); }
 
-void print_help(const Program& program, std::ostream& out)
+void print_help(const ConsoleVolume& console_volume, std::ostream& out)
 {
-    const std::size_t races = program.volume.size();
-    out << usage_lines(program)
+    const std::size_t races = console_volume.volume.size();
+    out << usage_lines(console_volume)
         << "Roll a new character and print its sheet; with no options, pick the race from\n"
         << "a menu.\n"
         << "\n"
@@ -179,11 +163,11 @@ void print_help(const Program& program, std::ostream& out)
         << "  --encoding ENC   write text in utf8 or cp437 (default: from the locale)\n"
         << "  --stats          exact statistics over all 65536 seeds of the --race race, or\n"
         << "                   of every race; text, json or html; not with --seed or --count\n"
-        << "  --help           show this help and exit\n"
+        << "  -h, --help       show this help and exit\n"
         << "  --version        show the version and exit\n"
         << "\n"
         << wrapped(std::string("Exit status: 0 when sheets, statistics, ") +
-                   (has_thanks(program.menu) ? "the thanks screen, " : "") +
+                   (has_thanks(console_volume.menu) ? "the thanks screen, " : "") +
                    "the goodbye line, the version or this help were printed; 1 when the input ended "
                    "before a choice was made, the input could not be read or the output written, or "
                    "no character fits --where; 2 for a bad command line.")
@@ -193,51 +177,39 @@ void print_help(const Program& program, std::ostream& out)
         << "only on a terminal whose TERM is set and not \"dumb\".\n";
 }
 
-std::optional<Options> parse_options(const Program& program, std::span<const char* const> args, std::ostream& err)
+std::optional<Options> parse_options(const ConsoleVolume& console_volume, std::span<const char* const> args,
+                                     std::ostream& err)
 {
-    std::vector<std::string> storage(args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : storage) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int argc = static_cast<int>(storage.size());
-
-    const auto fail = [&](const std::string& problem) -> std::optional<Options> {
-        err << program.volume.program << ": " << printable(problem) << "\n" << usage_line(program);
-        return std::nullopt;
+    const auto fail = [&](const std::string& problem) {
+        err << usage_error(console_volume.volume.command, problem);
+        return false;
     };
     // A bad condition: what is wrong, then the condition with a caret under the fault.
-    const auto fail_where = [&](std::string_view condition, const QueryError& error) -> std::optional<Options> {
-        err << program.volume.program << ": invalid condition: " << printable(error.message) << "\n"
+    const auto fail_where = [&](std::string_view condition, const QueryError& error) {
+        err << console_volume.volume.command << ": invalid condition: " << printable(error.message) << "\n"
             << "  " << printable(condition) << "\n"
             << std::string(2 + printable_columns(condition.substr(0, error.offset)), ' ') << "^\n";
-        return std::nullopt;
+        return false;
     };
 
     Options options;
-    optind = 0;  // full reinitialisation, so run can be called more than once
-    opterr = 0;
-    for (;;) {
-        const int id = getopt_long(argc, argv.data(), ":", long_options, nullptr);
-        if (id == -1) break;
-        const std::string value = optarg != nullptr ? optarg : "";
+    const auto take = [&](std::size_t id, const std::string& value) {
         switch (id) {
         case opt_seed: {
-            std::optional<long> seed = parse_whole_number(value);
-            if (!seed || *seed > 65535) return fail("invalid seed '" + value + "' (expected 0 to 65535)");
+            const std::optional<unsigned long> seed = whole_number(value, 65535);
+            if (!seed) return fail("invalid seed '" + value + "' (expected 0 to 65535)");
             options.seed = static_cast<std::uint16_t>(*seed);
             break;
         }
         case opt_race: {
             std::string problem;
-            options.race = race_option(program.volume, value, problem);
+            options.race = race_option(console_volume, value, problem);
             if (!options.race) return fail(problem);
             break;
         }
         case opt_count: {
-            std::optional<long> count = parse_whole_number(value);
-            if (!count || *count < 1 || *count > static_cast<long>(max_count)) {
-                return fail("invalid count '" + value + "' (expected 1 to 65536)");
-            }
+            const std::optional<unsigned long> count = whole_number(value, max_count);
+            if (!count || *count < 1) return fail("invalid count '" + value + "' (expected 1 to 65536)");
             options.count = static_cast<std::uint32_t>(*count);
             options.count_given = true;
             break;
@@ -272,29 +244,18 @@ std::optional<Options> parse_options(const Program& program, std::span<const cha
         case opt_stats: options.stats = true; break;
         case opt_help: options.help = true; break;
         case opt_version: options.version = true; break;
-        case ':': return fail("option '" + std::string(argv[optind - 1]) + "' requires an argument");
-        default:
-            // getopt_long sets optopt to a long option's id when it was given a value it does not take.
-            for (const option& o : long_options) {
-                if (o.name != nullptr && optopt == o.val) {
-                    return fail("option '--" + std::string(o.name) + "' doesn't allow an argument");
-                }
-            }
-            if (optopt != 0) return fail(std::string("invalid option -- '") + static_cast<char>(optopt) + "'");
-            const std::string_view given = argv[optind - 1];
-            if (given.starts_with("--")) {
-                const std::string_view start = given.substr(2, given.find('=') - 2);
-                const std::string candidates = options_starting(start);
-                if (candidates.find(',') != std::string::npos) {
-                    return fail("ambiguous option '--" + std::string(start) + "' (could be " + candidates + ")");
-                }
-            }
-            return fail("unrecognized option '" + std::string(given) + "'");
         }
+        return true;
+    };
+    if (const std::optional<std::string> problem = read_command_line(args, options_taken, take)) {
+        if (!problem->empty()) fail(*problem);
+        return std::nullopt;
     }
-    if (optind < argc) return fail("unexpected argument '" + std::string(argv[optind]) + "'");
     if (options.help || options.version) return options;
-    if (std::optional<std::string> problem = conflict(options)) return fail(*problem);
+    if (std::optional<std::string> problem = conflict(options)) {
+        fail(*problem);
+        return std::nullopt;
+    }
     return options;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/format.hpp"
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/query/query.hpp"
 #include "core/sheet/text_stream.hpp"
 
@@ -34,12 +34,13 @@ inline constexpr std::uint32_t max_count = 65536;
 
 /// Parse the command line; on a usage error write the problem and the usage
 /// line to err and return nullopt.
-std::optional<Options> parse_options(const Program& program, std::span<const char* const> args, std::ostream& err);
+std::optional<Options> parse_options(const ConsoleVolume& console_volume, std::span<const char* const> args,
+                                     std::ostream& err);
 
 /// The line printed after a usage error, within 80 columns.
-std::string usage_line(const Program& program);
+std::string usage_line(const ConsoleVolume& console_volume);
 
 /// What --help prints.
-void print_help(const Program& program, std::ostream& out);
+void print_help(const ConsoleVolume& console_volume, std::ostream& out);
 
 }  // namespace hahmot

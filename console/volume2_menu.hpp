@@ -3,8 +3,9 @@
 #include <array>
 
 #include "console/menu.hpp"
-#include "console/program.hpp"
+#include "console/console_volume.hpp"
 #include "core/rules/version.hpp"
+#include "volume1/volume.hpp"
 #include "volume2/volume.hpp"
 #include "console/thanks.hpp"
 
@@ -12,24 +13,15 @@ namespace hahmot::volume2 {
 
 using Action = MenuEntry::Action;
 
-/// The menu of hahmot-ho: the number typed picks entry number - 1.
-inline constexpr std::array<MenuEntry, 13> menu_entries{{
-    {"\n 1 = Morstos\n", Action::race, &morstos},
-    {" 2 = Ocif\n", Action::race, &ocif},
-    {" 3 = Ortox\n", Action::race, &ortox},
-    {" 4 = Qix\n", Action::race, &qix},
-    {" 5 = Rogs\n", Action::race, &rogs},
-    {" 6 = Slort\n", Action::race, &slort},
-    {" 7 = Tyrek\n", Action::race, &tyrek},
-    {" 8 = Tyrq\n", Action::race, &tyrq},
-    {" 9 = Xiga\n", Action::race, &xiga},
-    {"10 = Xuljaf\n", Action::race, &xuljaf},
-    {"11 = Zoc\n", Action::race, &zoc},
-    {"12 = Kiitokset & Quit\n", Action::thanks},
-    {"13 = Quit\n", Action::quit},
-}};
+/// The menu of hahmot-ho: its races, then thanks and quit; the number typed picks
+/// entry number - 1.
+inline constexpr auto menu_entries =
+    race_menu(races, std::to_array<MenuEntry>({{"Kiitokset & Quit", Action::thanks}, {"Quit", Action::quit}}));
 
-inline constexpr Program program{
+/// The volume whose races hahmot-ho names as another program's.
+inline constexpr std::array<const Volume*, 1> other_volumes{&volume1::volume};
+
+inline constexpr ConsoleVolume console_volume{
     .volume = volume,
     .text_layouts = {text_layouts},
     .menu =
@@ -39,8 +31,7 @@ inline constexpr Program program{
             .prompt = "\n\n\nAnna numero: ",
             .show_thanks = show_thanks,
         },
+    .other_volumes = other_volumes,
 };
-
-static_assert(lists_volume(program.menu, program.volume));
 
 }  // namespace hahmot::volume2

@@ -129,9 +129,9 @@ std::size_t columns(std::string_view text)
 
 // A usage error: a line naming the program, then the usage line, or for a bad
 // condition the condition shown and a caret within it or just after it.
-void check_usage_error(const Program& program, const std::string& err)
+void check_usage_error(const ConsoleVolume& program, const std::string& err)
 {
-    const std::string prefix = std::string(program.volume.program) + ": ";
+    const std::string prefix = std::string(program.volume.command) + ": ";
     check(err.starts_with(prefix));
     const std::vector<std::string_view> lines = lines_of(err);
     for (std::string_view line : lines) check(!has_control_bytes(line));
@@ -150,7 +150,7 @@ void check_usage_error(const Program& program, const std::string& err)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;
-    const Program& program = fuzzing::program_for(data[0]);
+    const ConsoleVolume& program = fuzzing::console_volume_for(data[0]);
     const std::string_view input = (data[0] & 2) == 0 ? "" : "1\n";
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform.stdout_is_terminal = (data[0] & 8) != 0;
     platform.stdout_can_clear = (data[0] & 16) != 0;
     const fuzzing::Outcome outcome = fuzzing::run_program(program, args, input, platform);
-    const std::string prefix = std::string(program.volume.program) + ": ";
+    const std::string prefix = std::string(program.volume.command) + ": ";
     if (outcome.status == exit_usage) {
         check(outcome.out.empty());
         check_usage_error(program, outcome.err);

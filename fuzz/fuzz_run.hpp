@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 
@@ -29,9 +29,9 @@ inline void check(bool holds)
 }
 
 /// One of the two programs, picked by a byte's lowest bit.
-inline const Program& program_for(std::uint8_t byte)
+inline const ConsoleVolume& console_volume_for(std::uint8_t byte)
 {
-    return (byte & 1) == 0 ? volume1::program : volume2::program;
+    return (byte & 1) == 0 ? volume1::console_volume : volume2::console_volume;
 }
 
 /// What one in-process run gave.
@@ -42,10 +42,10 @@ struct Outcome {
 };
 
 /// Run a program with these arguments after its name, reading this standard input.
-inline Outcome run_program(const Program& program, const std::vector<std::string>& options, std::istream& in,
+inline Outcome run_program(const ConsoleVolume& program, const std::vector<std::string>& options, std::istream& in,
                            const Platform& platform)
 {
-    const std::string name(program.volume.program);
+    const std::string name(program.volume.command);
     std::vector<const char*> args{name.c_str()};
     for (const std::string& option : options) args.push_back(option.c_str());
     std::ostringstream out;
@@ -55,8 +55,8 @@ inline Outcome run_program(const Program& program, const std::vector<std::string
 }
 
 /// Run a program with these arguments after its name and this text as standard input.
-inline Outcome run_program(const Program& program, const std::vector<std::string>& options, std::string_view input,
-                           const Platform& platform)
+inline Outcome run_program(const ConsoleVolume& program, const std::vector<std::string>& options,
+                           std::string_view input, const Platform& platform)
 {
     std::istringstream in{std::string(input)};
     return run_program(program, options, in, platform);

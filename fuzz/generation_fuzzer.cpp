@@ -52,7 +52,7 @@ bool only_encoding_bytes(std::string_view text, Encoding encoding)
 }
 
 struct Request {
-    const Program& program;
+    const ConsoleVolume& program;
     std::size_t race;
     std::uint16_t seed;
     std::uint32_t count;
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::array<std::uint8_t, 4> bytes{};
     std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
-    const Program& program = fuzzing::program_for(bytes[0]);
+    const ConsoleVolume& program = fuzzing::console_volume_for(bytes[0]);
     const Request request{
         .program = program,
         .race = bytes[1] % program.volume.size() + 1,

@@ -26,8 +26,11 @@ using hahmot::fuzzing::check;
 // The menu as show_menu prints it, built from the program's own menu data.
 std::string menu_text(const Menu& menu, Encoding encoding)
 {
-    std::string text = std::string(menu.banner) + "\n\nValitse hahmo\n-------------\n";
-    for (const MenuEntry& entry : menu.entries) text += entry.line;
+    std::string text = std::string(menu.banner) + "\n\nValitse hahmo\n-------------\n\n";
+    for (std::size_t n = 1; n <= menu.entries.size(); ++n) {
+        if (n < 10) text += ' ';
+        text.append(std::to_string(n)).append(" = ").append(menu.entries[n - 1].label).append("\n");
+    }
     text += menu.prompt;
     return encode(text, encoding);
 }
@@ -42,7 +45,7 @@ std::string thanks_text(const Menu& menu, Encoding encoding)
 
 // The sheet of the n-th race (from 1) as --race and --seed print it, seeded
 // as the menu seeds it: by the pinned clock's low 16 bits.
-std::string race_sheet(const Program& program, std::size_t n, const Platform& platform)
+std::string race_sheet(const ConsoleVolume& program, std::size_t n, const Platform& platform)
 {
     const std::string seed = std::to_string(fuzzing::clock_seconds & 0xFFFF);
     const fuzzing::Outcome sheet = fuzzing::run_program(program, {"--race", std::to_string(n), "--seed", seed}, "", platform);
@@ -117,7 +120,7 @@ Expected expected_session(std::string_view input, std::size_t entries, bool fail
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;
-    const Program& program = fuzzing::program_for(data[0]);
+    const ConsoleVolume& program = fuzzing::console_volume_for(data[0]);
     const Encoding encoding = (data[0] & 2) == 0 ? Encoding::utf8 : Encoding::cp437;
     const bool fails = (data[0] & 4) != 0;
     const Platform platform = fuzzing::pinned(encoding);
@@ -145,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (rest == "\n") {
         check(outcome.status == exit_no_character);
         const std::string read_error =
-            std::string(program.volume.program) + ": read error: " + FailingInput::error().message() + "\n";
+            std::string(program.volume.command) + ": read error: " + FailingInput::error().message() + "\n";
         check(outcome.err == (fails ? read_error : ""));
     } else {
         check(outcome.status == exit_ok && outcome.err.empty());

@@ -46,7 +46,7 @@ std::array<std::int16_t, 12> expected(const BodyPlan& plan, const BodyPlanBand& 
 {
     std::array<std::int16_t, 12> slots;
     slots.fill(before);
-    for (std::size_t i = 0; i < plan.slots.size(); ++i) slots[plan.slots[i]] = band.points[i];
+    for (std::size_t i = 0; i < plan.slots.size(); ++i) slots[index_of(plan.slots[i])] = band.points[i];
     return slots;
 }
 
@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(AllPlans, BodyPlanBands, ::testing::ValuesIn(plans),
 
 // The compile-time check that guards every plan must reject each kind of
 // broken table, or a typo in a band would build silently.
-constexpr std::array<std::int8_t, 2> two_slots{1, 4};
-constexpr std::array<std::int8_t, 2> slots_out_of_order{4, 1};
+constexpr std::array<LocationSlot, 2> two_slots{LocationSlot{1}, LocationSlot{4}};
+constexpr std::array<LocationSlot, 2> slots_out_of_order{LocationSlot{4}, LocationSlot{1}};
 constexpr std::array<BodyPlanBand, 2> sound{{{lowest_total, 10, {1, 1}}, {11, highest_total, {2, 2}}}};
 constexpr std::array<BodyPlanBand, 2> gap{{{lowest_total, 10, {1, 1}}, {12, highest_total, {2, 2}}}};
 constexpr std::array<BodyPlanBand, 2> overlap{{{lowest_total, 10, {1, 1}}, {10, highest_total, {2, 2}}}};

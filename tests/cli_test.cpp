@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/rules/version.hpp"
 #include "core/sheet/text_stream.hpp"
 #include "tests/process.hpp"
@@ -36,11 +36,11 @@ constexpr std::string_view prompt = "Anna numero: ";
 
 struct Binary {
     const char* path;
-    const Program* program;
+    const ConsoleVolume* program;
 };
 
-const Binary ag{HAHMOT_AG_PATH, &volume1::program};
-const Binary ho{HAHMOT_HO_PATH, &volume2::program};
+const Binary ag{HAHMOT_AG_PATH, &volume1::console_volume};
+const Binary ho{HAHMOT_HO_PATH, &volume2::console_volume};
 
 Launch launch_for(const Binary& binary, const std::vector<std::string>& options, std::string input,
                      std::vector<std::string> env = {"LC_ALL=C.UTF-8"})
@@ -124,7 +124,8 @@ TEST(BuiltMenuPrompt, IsVisibleBeforeTheProgramWaits)
         launch.input_after = prompt;
         launch.timeout = std::chrono::seconds(10);
         const ProcessResult child = run_process(launch);
-        EXPECT_FALSE(child.timed_out) << binary->program->volume.program << " never showed its prompt; it wrote:\n" << child.out;
+        EXPECT_FALSE(child.timed_out) << binary->program->volume.command << " never showed its prompt; it wrote:\n"
+                                      << child.out;
         EXPECT_EQ(child.exit_code, exit_ok);
     }
 }
@@ -221,7 +222,7 @@ TEST_P(BuiltBadCommandLine, ExitsWithStatus2AndNoOutput)
     EXPECT_EQ(child.exit_code, exit_usage);
     EXPECT_EQ(child.out, "");
     EXPECT_EQ(count_of(child.err, "\n"), 2U) << child.err;
-    EXPECT_TRUE(child.err.starts_with(std::string(c.binary->program->volume.program) + ": ")) << child.err;
+    EXPECT_TRUE(child.err.starts_with(std::string(c.binary->program->volume.command) + ": ")) << child.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, BuiltBadCommandLine, ::testing::ValuesIn(bad_cases),
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, BuiltBadCommandLine, ::testing::ValuesIn(
 TEST(BuiltInfo, VersionAndHelpGoToStdout)
 {
     for (const Binary* binary : {&ag, &ho}) {
-        const std::string name(binary->program->volume.program);
+        const std::string name(binary->program->volume.command);
         const ProcessResult version = run_process(launch_for(*binary, {"--version"}, ""));
         EXPECT_EQ(version.exit_code, exit_ok);
         EXPECT_EQ(version.out, name + " " HAHMOT_VERSION "\n");
@@ -303,7 +304,7 @@ TEST_P(BuiltReadError, EndsTheLineSaysWhyAndExits1)
     EXPECT_EQ(child.signal, 0);
     EXPECT_EQ(child.exit_code, exit_no_character);
     EXPECT_TRUE(child.out.ends_with("Anna numero: \n")) << child.out;
-    EXPECT_EQ(child.err, std::string(c.binary->program->volume.program) + ": read error: " + c.reason + "\n");
+    EXPECT_EQ(child.err, std::string(c.binary->program->volume.command) + ": read error: " + c.reason + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BuiltReadError, ::testing::ValuesIn(read_cases),

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/query/value_names.hpp"
 #include "tests/help_text.hpp"
 #include "tests/support.hpp"
@@ -58,14 +58,14 @@ Words offered(const Words& words)
 struct Command {
     const char* name;
     const char* path;
-    const Program* program;
+    const ConsoleVolume* program;
 };
 
 void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
 
 const Command commands[] = {
-    {"hahmot-ag", HAHMOT_AG_PATH, &volume1::program},
-    {"hahmot-ho", HAHMOT_HO_PATH, &volume2::program},
+    {"hahmot-ag", HAHMOT_AG_PATH, &volume1::console_volume},
+    {"hahmot-ho", HAHMOT_HO_PATH, &volume2::console_volume},
 };
 
 class CompletionOf : public ::testing::TestWithParam<Command> {};
@@ -124,7 +124,8 @@ TEST_P(CompletionOf, OffersEveryNameOfAConditionInOrder)
 
 INSTANTIATE_TEST_SUITE_P(Commands, CompletionOf, ::testing::ValuesIn(commands),
                          [](const ::testing::TestParamInfo<Command>& info) {
-                             return std::string(info.param.program == &volume1::program ? "HahmotAg" : "HahmotHo");
+                             return std::string(info.param.program == &volume1::console_volume ? "HahmotAg"
+                                                                                               : "HahmotHo");
                          });
 
 TEST(CompletionOfWeb, OffersEveryOptionOfHelp)

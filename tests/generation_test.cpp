@@ -116,7 +116,7 @@ constexpr RaceProfile plain_race{
             .nox = dice("5"),
         },
     .feature_chance = dice("10"),
-    .armor_chance = dice("10"),
+    .armour_chance = dice("10"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_1,
@@ -136,7 +136,7 @@ constexpr TextLayout plain_text{
 };
 
 struct RollPhase {
-    std::int16_t armor_check = 100;
+    std::int16_t armour_check = 100;
     std::vector<ScriptedDice::Draw> armour{};
     std::int16_t feature_check = 100;
     std::int16_t zox_extra_check = 100;
@@ -147,7 +147,7 @@ struct RollPhase {
 ScriptedDice script_plain(const RollPhase& phase)
 {
     ScriptedDice dice;
-    dice.push(100, phase.armor_check);
+    dice.push(100, phase.armour_check);
     for (const ScriptedDice::Draw& d : phase.armour) dice.push(d.faces, d.value);
     dice.push(100, phase.feature_check);
     dice.push(100, phase.zox_extra_check);
@@ -183,11 +183,11 @@ TEST_P(NaturalArmour, DrawsAndShowsThePoints)
 
 INSTANTIATE_TEST_SUITE_P(
     Generation, NaturalArmour,
-    ::testing::Values(ArmourCase{"CheckAtChance", {.armor_check = 10, .armour = {{12, 5}}}, "Sait luontaista panssaria 5 pojoa!!!"},
-                      ArmourCase{"CheckAboveChanceDrawsNothing", {.armor_check = 11}, nullptr},
-                      ArmourCase{"ThreeCountsAsSeven", {.armor_check = 1, .armour = {{12, 3}}}, "Sait luontaista panssaria 7 pojoa!!!"},
-                      ArmourCase{"TwelveBringsSecondDie", {.armor_check = 1, .armour = {{12, 12}, {12, 3}}}, "Sait luontaista panssaria 19 pojoa!!!"},
-                      ArmourCase{"SecondTwelveBringsNoThird", {.armor_check = 1, .armour = {{12, 12}, {12, 12}}}, "Sait luontaista panssaria 24 pojoa!!!"}),
+    ::testing::Values(ArmourCase{"CheckAtChance", {.armour_check = 10, .armour = {{12, 5}}}, "Sait luontaista panssaria 5 pojoa!!!"},
+                      ArmourCase{"CheckAboveChanceDrawsNothing", {.armour_check = 11}, nullptr},
+                      ArmourCase{"ThreeCountsAsSeven", {.armour_check = 1, .armour = {{12, 3}}}, "Sait luontaista panssaria 7 pojoa!!!"},
+                      ArmourCase{"TwelveBringsSecondDie", {.armour_check = 1, .armour = {{12, 12}, {12, 3}}}, "Sait luontaista panssaria 19 pojoa!!!"},
+                      ArmourCase{"SecondTwelveBringsNoThird", {.armour_check = 1, .armour = {{12, 12}, {12, 12}}}, "Sait luontaista panssaria 24 pojoa!!!"}),
     [](const ::testing::TestParamInfo<ArmourCase>& info) { return std::string(info.param.name); });
 
 TEST(Generation, RandomFeatureLineAtTheChanceAndNotAbove)
@@ -234,7 +234,7 @@ TEST(Generation, StrengthFromSizeWithoutDieIsTheSize)
     ScriptedDice script;
     push_attributes(script, volume1::crops);  // size 2d4 shows 2
     push_formula(script, volume1::crops.feature_chance);
-    push_formula(script, volume1::crops.armor_chance);
+    push_formula(script, volume1::crops.armour_chance);
     script.push(100, 100);
     script.push(100, 100);
     script.push(100, 100);
@@ -246,13 +246,13 @@ TEST(Generation, StrengthFromSizeWithoutDieIsTheSize)
 }
 
 // Scripts a real race up to its race-only rolls: attributes, chances and the armour check.
-ScriptedDice script_up_to_armour_check(const RaceProfile& race, std::int16_t armor_check)
+ScriptedDice script_up_to_armour_check(const RaceProfile& race, std::int16_t armour_check)
 {
     ScriptedDice dice;
     push_attributes(dice, race);
     push_formula(dice, race.feature_chance);
-    push_formula(dice, race.armor_chance);
-    dice.push(100, armor_check);
+    push_formula(dice, race.armour_chance);
+    dice.push(100, armour_check);
     return dice;
 }
 
@@ -279,8 +279,8 @@ TEST(RaceRules, ElenAlwaysHasOneD6OfArmourWithNoSevenAndNoSecondDie)
         const testing::Sheet sheet = sheet_with(volume1::elen, dice);
         EXPECT_EQ(line_starting(sheet.text, "Sait luontaista"),
                   "Sait luontaista panssaria " + std::to_string(armour) + " pojoa!!!");
-        EXPECT_EQ(sheet.character.armor_chance, 0);
-        EXPECT_EQ(sheet.character.fixed_armor_chance, 100);
+        EXPECT_EQ(sheet.character.armour_chance, 0);
+        EXPECT_EQ(sheet.character.fixed_armour_chance, 100);
         EXPECT_EQ(dice.remaining(), 0u);
     }
 }

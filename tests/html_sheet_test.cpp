@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/rules/version.hpp"
 #include "core/sheet/html_escape.hpp"
 #include "core/sheet/html_sheet.hpp"
@@ -32,7 +32,7 @@ using testing::sheet_for;
 using testing::Words;
 using testing::words_of;
 
-RunResult html_run(const Program& program, std::string_view race, int seed, int count)
+RunResult html_run(const ConsoleVolume& program, std::string_view race, int seed, int count)
 {
     return run_program(program, {"--race", std::string(race), "--seed", std::to_string(seed), "--count",
                                  std::to_string(count), "--format", "html"});
@@ -101,7 +101,7 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
 {
     for (int count : {1, 3}) {
         SCOPED_TRACE(count);
-        const RunResult run = html_run(volume1::program, "bez", 65535, count);
+        const RunResult run = html_run(volume1::console_volume, "bez", 65535, count);
         ASSERT_EQ(run.status, exit_ok) << run.err;
         EXPECT_EQ(run.err, "");
         const std::string& html = run.out;
@@ -129,7 +129,7 @@ TEST(HtmlDocument, OnePagePerCharacterBreakingAfterEachButTheLast)
 // holds at most a block of them; the document's head waits for the first.
 TEST(HtmlDocument, HandsOnItsPagesInBlocksAsTheyCome)
 {
-    const RaceProfile& race = volume2::program.volume.race(5);
+    const RaceProfile& race = volume2::console_volume.volume.race(5);
     std::ostringstream out;
     HtmlSheetWriter writer(out, "hahmot-ho", version);
     writer.begin();
@@ -159,8 +159,8 @@ TEST(HtmlDocument, TitleNamesTheRaceAndTheSeeds)
         const std::size_t open = html.find("<title>") + 7;
         return html.substr(open, html.find("</title>") - open);
     };
-    EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 4087, 1).out), "Rogs · Siemen: 4087");
-    EXPECT_EQ(title_of(html_run(volume2::program, "rogs", 65535, 3).out), "Rogs · Siemenet: 65535–1");
+    EXPECT_EQ(title_of(html_run(volume2::console_volume, "rogs", 4087, 1).out), "Rogs · Siemen: 4087");
+    EXPECT_EQ(title_of(html_run(volume2::console_volume, "rogs", 65535, 3).out), "Rogs · Siemenet: 65535–1");
     std::ostringstream out;
     HtmlSheetWriter writer(out, "hahmot-ho", version, "<Seurue>");
     writer.write(sheet_for(volume2::rogs, 3).rolled);
@@ -171,8 +171,9 @@ TEST(HtmlDocument, TitleNamesTheRaceAndTheSeeds)
 // The page is self-contained: it names no file, font, link or script.
 TEST(HtmlDocument, FetchesNothing)
 {
-    for (const auto& [program, race] : {std::pair{&volume1::program, "flix"}, {&volume1::program, "corq"},
-                                        {&volume2::program, "rogs"}}) {
+    for (const auto& [program, race] : {std::pair{&volume1::console_volume, "flix"},
+                                        {&volume1::console_volume, "corq"},
+                                        {&volume2::console_volume, "rogs"}}) {
         std::string html = html_run(*program, race, 4087, 2).out;
         for (char& ch : html) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
         for (std::string_view fetch : {"src=", "href=", "url(", "@import", "<script", "<link", "<img", "@font-face"}) {
@@ -185,7 +186,7 @@ TEST(HtmlDocument, FetchesNothing)
 // escaped: hostile texts in every field come out as text, never as markup.
 TEST(HtmlDocument, EscapesEveryText)
 {
-    RolledCharacter r = sheet_for(volume1::program.volume.race(2), 7).rolled;
+    RolledCharacter r = sheet_for(volume1::console_volume.volume.race(2), 7).rolled;
     RaceProfile race = *r.race;
     race.name = "<r0 a=\"'&'\">";
     race.location_die = "<r2 &>";
@@ -241,7 +242,7 @@ TEST(HtmlDocument, WritesTheNamesOnTheirLines)
               std::string::npos);
     EXPECT_NE(html.find("@media print { .links { display: none; } }"), std::string::npos);
     // A program's own page has empty lines and no links.
-    const std::string page = html_run(volume2::program, "rogs", 3, 1).out;
+    const std::string page = html_run(volume2::console_volume, "rogs", 3, 1).out;
     EXPECT_NE(page.find("Nimi:<span class=\"line\"></span>"), std::string::npos);
     EXPECT_EQ(page.find("<nav"), std::string::npos);
 }
@@ -255,13 +256,14 @@ TEST(HtmlDocument, PassesTidy)
     const testing::TempDir dir;
     ASSERT_FALSE(dir.path().empty());
     struct Case {
-        const Program* program;
+        const ConsoleVolume* program;
         const char* race;
         int seed;
         int count;
     };
-    for (const Case& c : {Case{&volume1::program, "bez", 2026, 3}, Case{&volume1::program, "flix", 4087, 1},
-                          Case{&volume2::program, "rogs", 2585, 1}}) {
+    for (const Case& c :
+         {Case{&volume1::console_volume, "bez", 2026, 3}, Case{&volume1::console_volume, "flix", 4087, 1},
+          Case{&volume2::console_volume, "rogs", 2585, 1}}) {
         SCOPED_TRACE(c.race);
         const std::string path = dir.file(std::string(c.race) + ".html");
         std::ofstream(path) << html_run(*c.program, c.race, c.seed, c.count).out;
@@ -280,7 +282,7 @@ class HtmlEveryRace : public ::testing::TestWithParam<testing::NamedProgram> {};
 // location with its maximum and a box a part, and the foot last.
 TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
 {
-    const Program& program = *GetParam().program;
+    const ConsoleVolume& program = *GetParam().program;
     constexpr int count = 24;
     for (std::size_t n = 1; n <= program.volume.size(); ++n) {
         const RaceProfile& race = program.volume.race(n);
@@ -323,8 +325,8 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
             EXPECT_EQ(count_of(page, "<span class=\"box\"></span>"), boxes);
 
             Words foot = words_of(r.weapon_skill);
-            for (const std::string& word : {std::string(program.volume.program), std::string(program.volume.version), std::string("·"),
-                                            std::string("Siemen"), std::to_string(seed)}) {
+            for (const std::string& word : {std::string(program.volume.command), std::string(program.volume.version),
+                                            std::string("·"), std::string("Siemen"), std::to_string(seed)}) {
                 foot.push_back(word);
             }
             EXPECT_EQ(find_phrase(words, foot), words.size() - foot.size()) << testing::joined(foot);
@@ -333,7 +335,7 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
     }
 }
 
-const testing::NamedProgram programs[] = {{"Ag", &volume1::program}, {"Ho", &volume2::program}};
+const testing::NamedProgram programs[] = {{"Ag", &volume1::console_volume}, {"Ho", &volume2::console_volume}};
 
 INSTANTIATE_TEST_SUITE_P(Programs, HtmlEveryRace, ::testing::ValuesIn(programs),
                          [](const ::testing::TestParamInfo<testing::NamedProgram>& info) {

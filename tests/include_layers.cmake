@@ -1,9 +1,9 @@
 # Checks that every include of the project's own headers points down the
 # layers, or sideways within a folder: run as `cmake -DSOURCE_DIR=... -P`.
 #
-#   core/rules  <- core/sheet <- core/stats <- console (hahmot-ag, hahmot-ho)
-#                             <- web (hahmot-web, beside the console programs)
-#   core/rules  <- core/query <- console
+#   core/text <- core/rules <- core/sheet <- core/stats <- console (hahmot-ag, hahmot-ho)
+#                                         <- web (hahmot-web, beside the console programs)
+#                core/rules <- core/query <- console
 #
 # A volume's races and their text layouts are data of the rules and the
 # sheet, read by both front-ends.
@@ -11,14 +11,15 @@
 # A file's layer: the first prefix that its path starts with, and the
 # folders it may include from.
 set(layers
-  "core/rules/"         "core/rules/"
-  "core/query/"         "core/rules/ core/query/"
-  "core/sheet/"         "core/rules/ core/sheet/"
-  "core/stats/"         "core/rules/ core/sheet/ core/stats/"
-  "volume1/"            "core/rules/ core/sheet/ volume1/"
-  "volume2/"            "core/rules/ core/sheet/ volume2/"
-  "console/"            "core/rules/ core/query/ core/sheet/ core/stats/ volume1/ volume2/ console/"
-  "web/"                "core/rules/ core/sheet/ volume1/volume volume2/volume web/"
+  "core/text/"          "core/text/"
+  "core/rules/"         "core/text/ core/rules/"
+  "core/query/"         "core/text/ core/rules/ core/query/"
+  "core/sheet/"         "core/text/ core/rules/ core/sheet/"
+  "core/stats/"         "core/text/ core/rules/ core/sheet/ core/stats/"
+  "volume1/"            "core/text/ core/rules/ core/sheet/ volume1/"
+  "volume2/"            "core/text/ core/rules/ core/sheet/ volume2/"
+  "console/"            "core/text/ core/rules/ core/query/ core/sheet/ core/stats/ volume1/ volume2/ console/"
+  "web/"                "core/text/ core/rules/ core/sheet/ volume1/volume volume2/volume web/"
 )
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/rules/version.hpp"
 #include "core/sheet/json_sheet.hpp"
 #include "tests/sheet.hpp"
@@ -113,7 +113,7 @@ class JsonEveryRace : public ::testing::TestWithParam<testing::NamedProgram> {};
 // equal to a run of its own, and every figure equal to the sheet's.
 TEST_P(JsonEveryRace, SheetsRecordsAndSeedsAgree)
 {
-    const Program& program = *GetParam().program;
+    const ConsoleVolume& program = *GetParam().program;
     const std::size_t races = program.volume.size();
     constexpr int count = 40;
     for (std::size_t n = 1; n <= races; ++n) {
@@ -126,7 +126,7 @@ TEST_P(JsonEveryRace, SheetsRecordsAndSeedsAgree)
         const Json document = Json::parse(run.out);
         EXPECT_EQ(document.at("format"), "hahmot-sheet");
         EXPECT_EQ(document.at("format_version"), 1);
-        EXPECT_EQ(document.at("program"), program.volume.program);
+        EXPECT_EQ(document.at("program"), program.volume.command);
         EXPECT_EQ(document.at("version"), program.volume.version);
         const Json& characters = document.at("characters");
         ASSERT_EQ(characters.size(), static_cast<std::size_t>(count));
@@ -144,7 +144,7 @@ TEST_P(JsonEveryRace, SheetsRecordsAndSeedsAgree)
     }
 }
 
-const testing::NamedProgram programs[] = {{"Ag", &volume1::program}, {"Ho", &volume2::program}};
+const testing::NamedProgram programs[] = {{"Ag", &volume1::console_volume}, {"Ho", &volume2::console_volume}};
 
 INSTANTIATE_TEST_SUITE_P(Programs, JsonEveryRace, ::testing::ValuesIn(programs),
                          [](const ::testing::TestParamInfo<testing::NamedProgram>& info) {
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, JsonEveryRace, ::testing::ValuesIn(programs),
 // Whatever the locale and the terminal, the document is UTF-8 and nothing but the document.
 TEST(JsonDocument, IsUtf8WithoutClearingOrOtherText)
 {
-    const RunResult run = run_program(volume2::program, {"--race", "qix", "--seed", "5", "--format", "json"});
+    const RunResult run = run_program(volume2::console_volume, {"--race", "qix", "--seed", "5", "--format", "json"});
     ASSERT_EQ(run.status, exit_ok);
     EXPECT_TRUE(run.out.starts_with("{"));
     EXPECT_TRUE(run.out.ends_with("}\n"));
@@ -171,30 +171,30 @@ TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
     JsonSheetWriter writer(out, "hahmot-web", version);
     writer.begin();
     writer.write_table_character(sheet_for(volume2::qix, 5).rolled,
-                                 {&volume2::program.volume, &volume2::program.text_layouts, "Äijälä \"Ö\"", "",
-                                  "2026-12-22T19:43:27+02:00", 7});
+                                 {&volume2::console_volume.volume, &volume2::console_volume.text_layouts,
+                                  "Äijälä \"Ö\"", "", "2026-12-22T19:43:27+02:00", 7});
     writer.write_table_character(sheet_for(volume1::bez, 9).rolled,
-                                 {&volume1::program.volume, &volume1::program.text_layouts, "", "Pekka",
+                                 {&volume1::console_volume.volume, &volume1::console_volume.text_layouts, "", "Pekka",
                                   "2026-12-22T19:44:00+02:00", 8});
     writer.end();
     const Json document = Json::parse(out.str());
     EXPECT_EQ(document.at("program"), "hahmot-web");
     EXPECT_EQ(document.at("format_version"), 1);
     const struct {
-        const Program* program;
+        const ConsoleVolume* program;
         const char* race;
         int seed;
         const char* name;
         const char* player;
         const char* rolled_at;
         int id;
-    } expected[] = {{&volume2::program, "qix", 5, "Äijälä \"Ö\"", "", "2026-12-22T19:43:27+02:00", 7},
-                    {&volume1::program, "bez", 9, "", "Pekka", "2026-12-22T19:44:00+02:00", 8}};
+    } expected[] = {{&volume2::console_volume, "qix", 5, "Äijälä \"Ö\"", "", "2026-12-22T19:43:27+02:00", 7},
+                    {&volume1::console_volume, "bez", 9, "", "Pekka", "2026-12-22T19:44:00+02:00", 8}};
     ASSERT_EQ(document.at("characters").size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         Json character = document.at("characters")[i];
         const auto& e = expected[i];
-        EXPECT_EQ(character.at("program"), e.program->volume.program);
+        EXPECT_EQ(character.at("program"), e.program->volume.command);
         EXPECT_EQ(character.at("name"), e.name);
         EXPECT_EQ(character.at("player"), e.player);
         EXPECT_EQ(character.at("rolled_at"), e.rolled_at);
@@ -209,7 +209,7 @@ TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
 // A hit location whose parts' maxima stand on the next row is one group.
 TEST(JsonDocument, GroupedLocationsKeepTheirParts)
 {
-    const RunResult run = run_program(volume1::program, {"--race", "bez", "--seed", "9", "--format", "json"});
+    const RunResult run = run_program(volume1::console_volume, {"--race", "bez", "--seed", "9", "--format", "json"});
     const Json locations = Json::parse(run.out).at("characters")[0].at("hit_locations");
     const Json hands = locations[2];
     EXPECT_EQ(hands.at("roll"), "3-5");

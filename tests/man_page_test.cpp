@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/query/value_names.hpp"
 #include "tests/help_text.hpp"
 #include "tests/support.hpp"
@@ -35,10 +35,10 @@ struct Page {
 void PrintTo(const Page& page, std::ostream* os) { *os << page.path; }
 
 const Page pages[] = {
-    {"HahmotAg", HAHMOT_MAN_DIR "/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::program.volume, nullptr, true},
-    {"HahmotHo", HAHMOT_MAN_DIR "/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::program.volume, nullptr, true},
-    {"HahmotWeb", HAHMOT_MAN_DIR "/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::program.volume,
-     &volume2::program.volume},
+    {"HahmotAg", HAHMOT_MAN_DIR "/hahmot-ag.6", HAHMOT_AG_PATH, &volume1::console_volume.volume, nullptr, true},
+    {"HahmotHo", HAHMOT_MAN_DIR "/hahmot-ho.6", HAHMOT_HO_PATH, &volume2::console_volume.volume, nullptr, true},
+    {"HahmotWeb", HAHMOT_MAN_DIR "/hahmot-web.6", HAHMOT_WEB_PATH, &volume1::console_volume.volume,
+     &volume2::console_volume.volume},
 };
 
 // The page as man shows it, with man's and groff's warnings on standard error.
@@ -100,7 +100,9 @@ TEST_P(ManPage, DescribesEveryOptionOfHelp)
     const auto has_item = [&](const std::string& item) {
         for (const std::string& line : described) {
             if (line.find_first_not_of(' ') != tag_indent) continue;
-            const std::string_view tag = std::string_view(line).substr(tag_indent);
+            std::string_view tag = std::string_view(line).substr(tag_indent);
+            // A short form goes first: "-h, --help".
+            if (tag.size() > 4 && tag[0] == '-' && tag[1] != '-' && tag.substr(2, 2) == ", ") tag.remove_prefix(4);
             if (tag.starts_with(item) && (tag.size() == item.size() || tag[item.size()] == ' ')) return true;
         }
         return false;

@@ -85,6 +85,20 @@ TEST_P(ReadNumber, ReadsOneNumberOrDiscardsTheLine)
 INSTANTIATE_TEST_SUITE_P(Inputs, ReadNumber, ::testing::ValuesIn(read_cases()),
                          [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
+// The menu's lines follow from the volume's races: in its order, numbered
+// from 1 with the numbers right-aligned, the other entries after them.
+TEST(MenuLines, NumberTheVolumesRacesThenTheOtherEntries)
+{
+    const Menu& menu = volume1::console_volume.menu;
+    ASSERT_EQ(menu.entries.size(), volume1::volume.size() + 1);
+    for (std::size_t n = 1; n <= volume1::volume.size(); ++n) {
+        EXPECT_EQ(menu.entries[n - 1].race, &volume1::volume.race(n)) << n;
+    }
+    EXPECT_EQ(menu_line(1, menu.entries[0]), " 1 = Adeveq\n");
+    EXPECT_EQ(menu_line(10, menu.entries[9]), "10 = Flix\n");
+    EXPECT_EQ(menu_line(15, menu.entries[14]), "15 = Quit\n");
+}
+
 // A recursive retry would run out of stack long before this much bad input.
 TEST(ChooseFromMenu, RepeatsForAnyAmountOfBadInput)
 {
@@ -96,7 +110,7 @@ TEST(ChooseFromMenu, RepeatsForAnyAmountOfBadInput)
     std::ostringstream out;
     Console console(out, Encoding::utf8, false);
 
-    const MenuChoice choice = choose_from_menu(volume1::program.menu, in, console);
+    const MenuChoice choice = choose_from_menu(volume1::console_volume.menu, in, console);
     ASSERT_EQ(choice.kind, MenuChoice::Kind::entry);
     EXPECT_EQ(choice.entry->action, MenuEntry::Action::quit);
     const std::string text = out.str();

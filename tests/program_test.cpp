@@ -15,7 +15,7 @@
 #include <system_error>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/rules/version.hpp"
 #include "core/sheet/text_stream.hpp"
 #include "tests/sheet.hpp"
@@ -103,7 +103,7 @@ enum class Ending { goodbye, thanks, race, end_of_input };
 
 struct FlowCase {
     const char* name;
-    const Program* program;
+    const ConsoleVolume* program;
     std::string_view menu;
     std::string input;
     int menus;  // how many times the menu is shown
@@ -113,8 +113,8 @@ struct FlowCase {
 
 void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
 
-const Program* const ag = &volume1::program;
-const Program* const ho = &volume2::program;
+const ConsoleVolume* const ag = &volume1::console_volume;
+const ConsoleVolume* const ho = &volume2::console_volume;
 
 const FlowCase flow_cases[] = {
     {"AgQuit", ag, ag_menu, "15\n", 1, Ending::goodbye},
@@ -167,13 +167,13 @@ INSTANTIATE_TEST_SUITE_P(Inputs, MenuFlow, ::testing::ValuesIn(flow_cases),
                          [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
 struct RaceCase {
-    const Program* program;
+    const ConsoleVolume* program;
     std::string_view menu;
     int number;
     const RaceProfile* race;
 };
 
-void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.program->volume.program << " " << c.number; }
+void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.program->volume.command << " " << c.number; }
 
 const RaceCase race_cases[] = {
     {ag, ag_menu, 1, &volume1::adeveq},  {ag, ag_menu, 2, &volume1::bez},     {ag, ag_menu, 3, &volume1::carh},
@@ -237,7 +237,8 @@ class SeedOption : public ::testing::TestWithParam<SeedCase> {};
 TEST_P(SeedOption, SeedsTheDice)
 {
     const SeedCase& c = GetParam();
-    const RunResult outcome = run_program(volume1::program, c.options, "", pinned(Encoding::utf8, false, c.clock));
+    const RunResult outcome =
+        run_program(volume1::console_volume, c.options, "", pinned(Encoding::utf8, false, c.clock));
     EXPECT_EQ(outcome.out, sheet_for(volume1::carh, c.seed).text);
     EXPECT_EQ(outcome.status, exit_ok);
 }
@@ -247,13 +248,13 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, SeedOption, ::testing::ValuesIn(seed_case
 
 TEST(SeedOption, SeedsTheMenusCharacter)
 {
-    const RunResult outcome = run_program(volume1::program, {"--seed", "77"}, "3\n", pinned());
+    const RunResult outcome = run_program(volume1::console_volume, {"--seed", "77"}, "3\n", pinned());
     EXPECT_EQ(outcome.out, std::string(ag_menu) + sheet_for(volume1::carh, 77).text);
 }
 
 struct RaceNameCase {
     const char* name;
-    const Program* program;
+    const ConsoleVolume* program;
     std::string value;
     const RaceProfile* race;
 };
@@ -261,15 +262,15 @@ struct RaceNameCase {
 void PrintTo(const RaceNameCase& c, std::ostream* os) { *os << c.name; }
 
 const RaceNameCase race_name_cases[] = {
-    {"WholeName", &volume1::program, "Carh", &volume1::carh},
-    {"AnyCase", &volume1::program, "cARh", &volume1::carh},
-    {"UniquePrefix", &volume1::program, "gor", &volume1::gornox},
-    {"OneLetter", &volume1::program, "b", &volume1::bez},
+    {"WholeName", &volume1::console_volume, "Carh", &volume1::carh},
+    {"AnyCase", &volume1::console_volume, "cARh", &volume1::carh},
+    {"UniquePrefix", &volume1::console_volume, "gor", &volume1::gornox},
+    {"OneLetter", &volume1::console_volume, "b", &volume1::bez},
     // Cer is a whole name even though no other name begins with it; Ce alone is Cer too.
-    {"PrefixOfOneName", &volume1::program, "ce", &volume1::cer},
-    {"HoWholeNameBeginningAnother", &volume2::program, "TYRQ", &volume2::tyrq},
-    {"HoPrefix", &volume2::program, "xu", &volume2::xuljaf},
-    {"Number", &volume2::program, "11", &volume2::zoc},
+    {"PrefixOfOneName", &volume1::console_volume, "ce", &volume1::cer},
+    {"HoWholeNameBeginningAnother", &volume2::console_volume, "TYRQ", &volume2::tyrq},
+    {"HoPrefix", &volume2::console_volume, "xu", &volume2::xuljaf},
+    {"Number", &volume2::console_volume, "11", &volume2::zoc},
 };
 
 class RaceByName : public ::testing::TestWithParam<RaceNameCase> {};
@@ -298,7 +299,7 @@ std::string party(const RaceProfile& race, const std::vector<std::int64_t>& seed
 TEST(CountOption, SheetsOfConsecutiveSeedsWrapAfter65535)
 {
     const RunResult outcome =
-        run_program(volume1::program, {"--race", "3", "--seed", "65534", "--count", "3"}, "", pinned());
+        run_program(volume1::console_volume, {"--race", "3", "--seed", "65534", "--count", "3"}, "", pinned());
     EXPECT_EQ(outcome.status, exit_ok);
     EXPECT_EQ(outcome.out, party(volume1::carh, {65534, 65535, 0}));
 }
@@ -307,15 +308,15 @@ TEST(CountOption, SheetsOfConsecutiveSeedsWrapAfter65535)
 TEST(CountOption, FromTheClockAsIfRunSecondBySecond)
 {
     const std::int64_t clock = 7 * 65536 + 65535;
-    const RunResult outcome =
-        run_program(volume2::program, {"--race", "ocif", "--count", "2"}, "", pinned(Encoding::utf8, false, clock));
+    const RunResult outcome = run_program(volume2::console_volume, {"--race", "ocif", "--count", "2"}, "",
+                                          pinned(Encoding::utf8, false, clock));
     EXPECT_EQ(outcome.out, party(volume2::ocif, {clock, clock + 1}));
 }
 
 TEST(CountOption, TheMenusRaceTimesCountClearingOnceBeforeTheFirst)
 {
     const RunResult outcome =
-        run_program(volume1::program, {"--seed", "10", "--count", "2"}, "3\n", pinned(Encoding::utf8, true));
+        run_program(volume1::console_volume, {"--seed", "10", "--count", "2"}, "3\n", pinned(Encoding::utf8, true));
     EXPECT_EQ(outcome.out, std::string(clear) + std::string(ag_menu) + std::string(clear) + party(volume1::carh, {10, 11}));
     EXPECT_EQ(outcome.status, exit_ok);
 }
@@ -323,7 +324,7 @@ TEST(CountOption, TheMenusRaceTimesCountClearingOnceBeforeTheFirst)
 TEST(CountOption, AllSeedsInOneRun)
 {
     const RunResult outcome =
-        run_program(volume1::program, {"--race", "gax", "--seed", "0", "--count", "65536"}, "", pinned());
+        run_program(volume1::console_volume, {"--race", "gax", "--seed", "0", "--count", "65536"}, "", pinned());
     EXPECT_EQ(outcome.status, exit_ok);
     EXPECT_EQ(testing::count_of(outcome.out, "\f\n") + 1, 65536u) << "sheets";
     EXPECT_TRUE(outcome.out.ends_with(sheet_for(volume1::gax, 65535).text));
@@ -340,14 +341,14 @@ protected:
 
 TEST(ReadError, EndsTheMenusLineSaysWhyAndExits1)
 {
-    for (const Program* program : {ag, ho}) {
+    for (const ConsoleVolume* program : {ag, ho}) {
         UnreadableInput buffer;
         std::istream in(&buffer);
         std::ostringstream out;
         std::ostringstream err;
         EXPECT_EQ(run_with_streams(*program, {}, in, out, err, pinned()), exit_no_character);
         EXPECT_EQ(out.str(), std::string(program == ag ? ag_menu : ho_menu) + "\n");
-        EXPECT_EQ(err.str(), std::string(program->volume.program) + ": read error: " + std::strerror(EISDIR) + "\n");
+        EXPECT_EQ(err.str(), std::string(program->volume.command) + ": read error: " + std::strerror(EISDIR) + "\n");
     }
 }
 
@@ -376,7 +377,7 @@ TEST_P(EncodingChoice, EncodesTheFourLetters)
     const std::string utf8 = std::string(ho_menu) + sheet_for(volume2::qix, clock_seconds).text;
     for (std::string_view letter : {"ä", "ö", "Ä", "Ö"}) ASSERT_NE(utf8.find(letter), std::string::npos) << letter;
 
-    const RunResult outcome = run_program(volume2::program, c.options, "4\n", pinned(c.locale));
+    const RunResult outcome = run_program(volume2::console_volume, c.options, "4\n", pinned(c.locale));
     EXPECT_EQ(outcome.out, encode(utf8, c.expected));
     EXPECT_EQ(outcome.status, exit_ok);
 }
@@ -388,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, EncodingChoice, ::testing::ValuesIn(encoding_c
 
 struct BadCase {
     const char* name;
-    const Program* program;
+    const ConsoleVolume* program;
     std::vector<std::string> options;
     std::vector<std::string> named;  // what the error line must mention
 };
@@ -461,10 +462,10 @@ TEST_P(BadCommandLine, NamesTheProblemThenUsageAndExits2)
     ASSERT_NE(first_end, std::string::npos) << outcome.err;
     const std::string problem = outcome.err.substr(0, first_end);
     const std::string usage = outcome.err.substr(first_end + 1);
-    EXPECT_TRUE(problem.starts_with(std::string(c.program->volume.program) + ": ")) << problem;
+    EXPECT_TRUE(problem.starts_with(std::string(c.program->volume.command) + ": ")) << problem;
     for (const std::string& part : c.named) EXPECT_NE(problem.find(part), std::string::npos) << problem;
     for (const char ch : problem) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "control byte in: " << problem;
-    EXPECT_TRUE(usage.starts_with("Usage: " + std::string(c.program->volume.program) + " ")) << usage;
+    EXPECT_TRUE(usage.starts_with("Usage: " + std::string(c.program->volume.command) + " ")) << usage;
     EXPECT_EQ(usage.find('\n'), usage.size() - 1) << "usage must be one line: " << usage;
     EXPECT_LE(usage.size(), 81u) << "usage must fit 80 columns: " << usage;
 }
@@ -474,9 +475,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, BadCommandLine, ::testing::ValuesIn(bad_c
 
 TEST(InfoOption, VersionPrintsNameAndVersion)
 {
-    for (const Program* program : {ag, ho}) {
+    for (const ConsoleVolume* program : {ag, ho}) {
         const RunResult outcome = run_program(*program, {"--version"}, "15\n", pinned());
-        EXPECT_EQ(outcome.out, std::string(program->volume.program) + " " HAHMOT_VERSION "\n");
+        EXPECT_EQ(outcome.out, std::string(program->volume.command) + " " HAHMOT_VERSION "\n");
         EXPECT_EQ(outcome.status, exit_ok);
         EXPECT_EQ(outcome.err, "");
         EXPECT_EQ(outcome.unread, "15\n");
@@ -485,11 +486,11 @@ TEST(InfoOption, VersionPrintsNameAndVersion)
 
 TEST(InfoOption, HelpShowsUsageAndEveryOptionOnStdout)
 {
-    for (const Program* program : {ag, ho}) {
+    for (const ConsoleVolume* program : {ag, ho}) {
         for (const std::vector<std::string>& options :
              {std::vector<std::string>{"--help"}, {"--race", "3", "--help"}}) {
             const RunResult outcome = run_program(*program, options, "15\n", pinned());
-            EXPECT_TRUE(outcome.out.starts_with("Usage: " + std::string(program->volume.program) + " ")) << outcome.out;
+            EXPECT_TRUE(outcome.out.starts_with("Usage: " + std::string(program->volume.command) + " ")) << outcome.out;
             for (std::string_view option :
                  {"--seed", "--race", "--count", "--format", "--encoding", "--stats", "--help", "--version"}) {
                 EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
@@ -503,14 +504,14 @@ TEST(InfoOption, HelpShowsUsageAndEveryOptionOnStdout)
 
 TEST(InfoOption, HelpFitsEightyColumnsAndNamesOnlyTheScreensOfItsMenu)
 {
-    for (const Program* program : {ag, ho}) {
+    for (const ConsoleVolume* program : {ag, ho}) {
         const RunResult outcome = run_program(*program, {"--help"}, "", pinned());
         std::istringstream lines(outcome.out);
         for (std::string line; std::getline(lines, line);) EXPECT_LE(hahmot::testing::columns_of(line), 80u) << line;
         const bool has_thanks = program == ho;
         std::string words = outcome.out;
         std::replace(words.begin(), words.end(), '\n', ' ');
-        EXPECT_EQ(words.find("thanks screen") != std::string::npos, has_thanks) << program->volume.program;
+        EXPECT_EQ(words.find("thanks screen") != std::string::npos, has_thanks) << program->volume.command;
         EXPECT_NE(words.find("no character fits --where"), std::string::npos);
     }
 }
@@ -558,7 +559,7 @@ TEST_P(WriteError, IsNotReportedAsSuccess)
         std::ostringstream out;
         out.setstate(std::ios::badbit);
         std::ostringstream err;
-        EXPECT_NE(run_with_streams(volume1::program, c.options, in, out, err, pinned()), exit_ok);
+        EXPECT_NE(run_with_streams(volume1::console_volume, c.options, in, out, err, pinned()), exit_ok);
         EXPECT_EQ(err.str(), "hahmot-ag: write error\n");
     }
     {
@@ -569,7 +570,7 @@ TEST_P(WriteError, IsNotReportedAsSuccess)
         std::ostringstream err;
         Platform platform = pinned();
         platform.write_failure = [] { return std::error_code(ENOSPC, std::system_category()); };
-        EXPECT_NE(run_with_streams(volume1::program, c.options, in, out, err, platform), exit_ok);
+        EXPECT_NE(run_with_streams(volume1::console_volume, c.options, in, out, err, platform), exit_ok);
         EXPECT_EQ(err.str(), "hahmot-ag: write error: No space left on device\n");
     }
 }

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/query/query.hpp"
 #include "core/rules/hit_locations.hpp"
 #include "core/rules/version.hpp"
@@ -50,7 +50,7 @@ using Counts = std::map<std::int64_t, std::uint32_t>;
 // Some again with --where: then over the seeds whose character passes the
 // same test written out on its fields.
 struct RaceCase {
-    const Program* program;
+    const ConsoleVolume* program;
     const RaceProfile* race;
     const char* where = nullptr;
     bool (*fits)(const RolledCharacter&) = nullptr;
@@ -59,14 +59,20 @@ struct RaceCase {
 void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.race->name.view() << (c.where ? "Fitting" : ""); }
 
 const RaceCase race_cases[] = {
-    {&volume1::program, &volume1::bez},   {&volume1::program, &volume1::corq},  {&volume1::program, &volume1::eferqe},
-    {&volume1::program, &volume1::elen},  {&volume1::program, &volume1::flix},  {&volume1::program, &volume1::gax},
-    {&volume1::program, &volume1::gornox}, {&volume2::program, &volume2::rogs}, {&volume2::program, &volume2::qix},
-    {&volume1::program, &volume1::gornox, "VOIMA >= 30 and intellect >= 8",
+    {&volume1::console_volume, &volume1::bez},
+    {&volume1::console_volume, &volume1::corq},
+    {&volume1::console_volume, &volume1::eferqe},
+    {&volume1::console_volume, &volume1::elen},
+    {&volume1::console_volume, &volume1::flix},
+    {&volume1::console_volume, &volume1::gax},
+    {&volume1::console_volume, &volume1::gornox},
+    {&volume2::console_volume, &volume2::rogs},
+    {&volume2::console_volume, &volume2::qix},
+    {&volume1::console_volume, &volume1::gornox, "VOIMA >= 30 and intellect >= 8",
      [](const RolledCharacter& r) { return r.voima_total >= 30 && r.record.intellect >= 8; }},
-    {&volume1::program, &volume1::flix, "NOX >= 20 or profession == \"seppä\"",
+    {&volume1::console_volume, &volume1::flix, "NOX >= 20 or profession == \"seppä\"",
      [](const RolledCharacter& r) { return r.nox_figure >= 20 || r.profession == "seppä"; }},
-    {&volume2::program, &volume2::rogs, "not unemployed and Kan < 40",
+    {&volume2::console_volume, &volume2::rogs, "not unemployed and Kan < 40",
      [](const RolledCharacter& r) { return !r.unemployed && r.record.carry_kg < 40; }},
 };
 
@@ -87,7 +93,7 @@ const RaceStats& stats_of(const RaceCase& c)
     return *stats;
 }
 
-const RaceStats& stats_of(const Program& program, const RaceProfile& race) { return stats_of({&program, &race}); }
+const RaceStats& stats_of(const ConsoleVolume& program, const RaceProfile& race) { return stats_of({&program, &race}); }
 
 // The row that begins with a label, without its line end.
 std::string_view row_of(std::string_view sheet, std::string_view label)
@@ -462,7 +468,7 @@ TEST(HistogramBars, OneBarAPossibleValueOrRoundRuns)
 }
 
 // Runs on a terminal in a UTF-8 locale, as the text tests expect.
-testing::RunResult run_program(const Program& program, const std::vector<std::string>& options)
+testing::RunResult run_program(const ConsoleVolume& program, const std::vector<std::string>& options)
 {
     return testing::run_program(program, options, "", testing::fixed_platform(Encoding::utf8, true));
 }
@@ -486,8 +492,9 @@ void expect_share(const Json& json, const LineStats& line)
 
 TEST(StatsJson, HoldsEveryFigureAndShareOfTheRace)
 {
-    const RaceStats& stats = stats_of(volume1::program, volume1::flix);
-    const testing::RunResult run = run_program(volume1::program, {"--stats", "--race", "flix", "--format", "json"});
+    const RaceStats& stats = stats_of(volume1::console_volume, volume1::flix);
+    const testing::RunResult run =
+        run_program(volume1::console_volume, {"--stats", "--race", "flix", "--format", "json"});
     ASSERT_EQ(run.status, exit_ok) << run.err;
     EXPECT_EQ(run.err, "");
     const Json document = Json::parse(run.out);
@@ -557,16 +564,16 @@ TEST(StatsJson, HoldsEveryFigureAndShareOfTheRace)
 
 TEST(StatsJson, WithoutRaceHoldsEveryRaceInMenuOrder)
 {
-    const testing::RunResult run = run_program(volume2::program, {"--stats", "--format", "json"});
+    const testing::RunResult run = run_program(volume2::console_volume, {"--stats", "--format", "json"});
     ASSERT_EQ(run.status, exit_ok) << run.err;
     const Json races = Json::parse(run.out).at("races");
-    ASSERT_EQ(races.size(), volume2::program.volume.size());
+    ASSERT_EQ(races.size(), volume2::console_volume.volume.size());
     for (std::size_t n = 1; n <= races.size(); ++n) {
-        EXPECT_EQ(races[n - 1].at("race"), volume2::program.volume.race(n).name);
+        EXPECT_EQ(races[n - 1].at("race"), volume2::console_volume.volume.race(n).name);
         EXPECT_EQ(races[n - 1].at("race_number"), n);
     }
     // The same race gives the same figures alone and among the others.
-    const RaceStats& rogs = stats_of(volume2::program, volume2::rogs);
+    const RaceStats& rogs = stats_of(volume2::console_volume, volume2::rogs);
     expect_distribution(races[4].at("values").at("voima_total"), rogs.values.front().values);
 }
 
@@ -583,8 +590,8 @@ const std::string& flix_text(Encoding encoding)
     static std::map<Encoding, std::string> cache;
     std::string& text = cache[encoding];
     if (text.empty()) {
-        text = run_program(volume1::program, {"--stats", "--race", "flix", "--encoding",
-                                              encoding == Encoding::utf8 ? "utf8" : "cp437"})
+        text = run_program(volume1::console_volume,
+                           {"--stats", "--race", "flix", "--encoding", encoding == Encoding::utf8 ? "utf8" : "cp437"})
                    .out;
     }
     return text;
@@ -617,8 +624,8 @@ TEST(StatsWhere, JsonNamesTheConditionAndTheRacesShareOfTheSeeds)
 {
     const RaceCase& guard = race_cases[std::size(race_cases) - 3];
     const RaceStats& stats = stats_of(guard);
-    const testing::RunResult run =
-        run_program(volume1::program, {"--stats", "--race", "gornox", "--where", guard.where, "--format", "json"});
+    const testing::RunResult run = run_program(
+        volume1::console_volume, {"--stats", "--race", "gornox", "--where", guard.where, "--format", "json"});
     ASSERT_EQ(run.status, exit_ok) << run.err;
     EXPECT_EQ(run.err, "");
     const Json document = Json::parse(run.out);
@@ -630,7 +637,8 @@ TEST(StatsWhere, JsonNamesTheConditionAndTheRacesShareOfTheSeeds)
     EXPECT_EQ(race.at("unemployed").at("count"), stats.unemployed.count);
     EXPECT_EQ(race.at("unemployed").at("share").get<double>(), static_cast<double>(stats.unemployed.count) / 2499);
 
-    const Json every = Json::parse(run_program(volume1::program, {"--stats", "--race", "gornox", "--format", "json"}).out);
+    const Json every =
+        Json::parse(run_program(volume1::console_volume, {"--stats", "--race", "gornox", "--format", "json"}).out);
     EXPECT_FALSE(every.contains("where"));
     EXPECT_FALSE(every.at("races").at(0).contains("share"));
 }
@@ -638,14 +646,14 @@ TEST(StatsWhere, JsonNamesTheConditionAndTheRacesShareOfTheSeeds)
 TEST(StatsWhere, TextAndHtmlShowTheConditionAndTheCount)
 {
     const std::vector<std::string> options{"--stats", "--race", "gornox", "--where", "VOIMA >= 30 and intellect >= 8"};
-    const std::vector<std::string> lines = lines_of(run_program(volume1::program, options).out);
+    const std::vector<std::string> lines = lines_of(run_program(volume1::console_volume, options).out);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[1], "ehto: VOIMA >= 30 and intellect >= 8");
     EXPECT_EQ(lines[3], "14 = Gornox, 2499 hahmoa 65536:sta (3,81 %)");
 
     std::vector<std::string> html = options;
     html.insert(html.end(), {"--format", "html"});
-    const std::string page = run_program(volume1::program, html).out;
+    const std::string page = run_program(volume1::console_volume, html).out;
     EXPECT_TRUE(contains(page, "<p>ehto: VOIMA &gt;= 30 and intellect &gt;= 8</p>"));
     EXPECT_TRUE(contains(page, "<h2>14 = Gornox, 2499 hahmoa 65536:sta (3,81 %)</h2>"));
 }
@@ -658,8 +666,8 @@ TEST(StatsWhere, TheConditionIsShownEscaped)
     const std::string shown = "\"\\xff\\t\" != \"seppä\"";
     for (const char* format : {"text", "json", "html"}) {
         SCOPED_TRACE(format);
-        const testing::RunResult run =
-            run_program(volume1::program, {"--stats", "--race", "bez", "--where", condition, "--format", format});
+        const testing::RunResult run = run_program(
+            volume1::console_volume, {"--stats", "--race", "bez", "--where", condition, "--format", format});
         ASSERT_EQ(run.status, exit_ok) << run.err;
         EXPECT_EQ(run.out.find('\t'), std::string::npos);
         EXPECT_EQ(run.out.find('\xff'), std::string::npos);
@@ -674,7 +682,7 @@ TEST(StatsWhere, TheConditionIsShownEscaped)
 TEST(StatsWhere, ARaceThatNoneFitsShowsItsCountAlone)
 {
     const std::vector<std::string> options{"--stats", "--where", "VOIMA >= 60"};
-    const std::string text = run_program(volume1::program, options).out;
+    const std::string text = run_program(volume1::console_volume, options).out;
     EXPECT_TRUE(contains(text, "\n3 = Carh, 0 hahmoa 65536:sta (0,00 %)\n\n4 = Cer, 0 hahmoa 65536:sta (0,00 %)\n\n"));
     const std::vector<std::string> lines = lines_of(text);
     const std::string* voima = value_row(lines, "VOIMA");
@@ -683,25 +691,27 @@ TEST(StatsWhere, ARaceThatNoneFitsShowsItsCountAlone)
 
     std::vector<std::string> json = options;
     json.insert(json.end(), {"--format", "json"});
-    const Json races = Json::parse(run_program(volume1::program, json).out).at("races");
+    const Json races = Json::parse(run_program(volume1::console_volume, json).out).at("races");
     EXPECT_EQ(races.at(2), Json::parse(R"({"race": "Carh", "race_number": 3, "characters": 0, "share": 0.0})"));
     EXPECT_GT(races.at(0).at("characters"), 0);
     EXPECT_TRUE(races.at(0).contains("values"));
 
     std::vector<std::string> html = options;
     html.insert(html.end(), {"--format", "html"});
-    EXPECT_TRUE(contains(run_program(volume1::program, html).out,
+    EXPECT_TRUE(contains(run_program(volume1::console_volume, html).out,
                          "<section style=\"break-before: auto\">\n<h2>3 = Carh, 0 hahmoa 65536:sta (0,00 %)</h2>\n"
                          "</section>\n"));
 }
 
 TEST(StatsWhere, NoneFitsAtAllSaysSoAndExits1)
 {
-    const testing::RunResult one = run_program(volume2::program, {"--stats", "--race", "zoc", "--where", "KK < 0"});
+    const testing::RunResult one =
+        run_program(volume2::console_volume, {"--stats", "--race", "zoc", "--where", "KK < 0"});
     EXPECT_EQ(one.status, exit_no_character);
     EXPECT_EQ(one.out, "");
     EXPECT_EQ(one.err, "hahmot-ho: no Zoc character fits the condition 'KK < 0'\n");
-    const testing::RunResult all = run_program(volume2::program, {"--stats", "--format", "html", "--where", "KK < 0"});
+    const testing::RunResult all =
+        run_program(volume2::console_volume, {"--stats", "--format", "html", "--where", "KK < 0"});
     EXPECT_EQ(all.status, exit_no_character);
     EXPECT_EQ(all.out, "");
     EXPECT_EQ(all.err, "hahmot-ho: no character of any race fits the condition 'KK < 0'\n");
@@ -709,7 +719,7 @@ TEST(StatsWhere, NoneFitsAtAllSaysSoAndExits1)
 
 TEST(StatsText, TableOfTheSheetsLabelsWithFiguresInAlignedColumns)
 {
-    const RaceStats& stats = stats_of(volume1::program, volume1::flix);
+    const RaceStats& stats = stats_of(volume1::console_volume, volume1::flix);
     const std::vector<std::string> lines = lines_of(flix_text(Encoding::utf8));
     ASSERT_GT(lines.size(), 4u);
     EXPECT_EQ(lines[0], "hahmot-ag " HAHMOT_VERSION ", siemenet 0..65535");
@@ -761,7 +771,7 @@ TEST(StatsText, HistogramsAreBlocksInUtf8AndHashesInCp437)
 
 TEST(StatsText, WithoutRaceTheRacesStandSideBySide)
 {
-    const testing::RunResult run = run_program(volume2::program, {"--stats"});
+    const testing::RunResult run = run_program(volume2::console_volume, {"--stats"});
     ASSERT_EQ(run.status, exit_ok) << run.err;
     const std::vector<std::string> lines = lines_of(run.out);
     std::string names;
@@ -769,12 +779,12 @@ TEST(StatsText, WithoutRaceTheRacesStandSideBySide)
         if (line.starts_with(" ")) names += line;
         if (line.starts_with("1 = Morstos")) break;
     }
-    for (std::size_t n = 1; n <= volume2::program.volume.size(); ++n) {
-        const std::string_view name = volume2::program.volume.race(n).name;
+    for (std::size_t n = 1; n <= volume2::console_volume.volume.size(); ++n) {
+        const std::string_view name = volume2::console_volume.volume.race(n).name;
         EXPECT_TRUE(contains(names, std::string(" ").append(name)));
         EXPECT_TRUE(contains(run.out, std::to_string(n).append(" = ").append(name).append(", 65536 hahmoa\n")));
     }
-    const RaceStats& rogs = stats_of(volume2::program, volume2::rogs);
+    const RaceStats& rogs = stats_of(volume2::console_volume, volume2::rogs);
     const auto comparison_row = std::find_if(
         lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Katso hyökkäykset!"); });
     ASSERT_NE(comparison_row, lines.end());
@@ -792,7 +802,7 @@ std::string html_of(const StatsReport& report)
 TEST(StatsHtml, ASelfContainedPageWithAChartAFigure)
 {
     StatsReport report;
-    report.races.push_back(stats_of(volume1::program, volume1::flix));
+    report.races.push_back(stats_of(volume1::console_volume, volume1::flix));
     const std::string page = html_of(report);
     EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"fi\">"));
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
@@ -815,7 +825,7 @@ TEST(StatsHtml, EveryTextIsEscaped)
 {
     RaceProfile odd = volume1::flix;
     odd.name = "<Flix & \"co\">";
-    RaceStats stats = stats_of(volume1::program, volume1::flix);
+    RaceStats stats = stats_of(volume1::console_volume, volume1::flix);
     stats.race = &odd;
     stats.values.front().label = "<b>VOIMA</b>";
     stats.equipment.front().label = "Iso & 'pieni'";
@@ -855,12 +865,12 @@ TEST(StatsHtml, PrintsToPdfWithTheRacesAndTheirFigures)
     ASSERT_EQ(text.exit_code, 0) << text.err;
 
     EXPECT_NE(text.out.find("hahmot-ho " HAHMOT_VERSION ", siemenet 0..65535"), std::string::npos);
-    for (std::size_t n = 1; n <= volume2::program.volume.size(); ++n) {
-        const RaceProfile& race = volume2::program.volume.race(n);
+    for (std::size_t n = 1; n <= volume2::console_volume.volume.size(); ++n) {
+        const RaceProfile& race = volume2::console_volume.volume.race(n);
         SCOPED_TRACE(std::string(race.name));
         EXPECT_TRUE(contains(text.out, std::to_string(n) + " = " + std::string(race.name) + ", 65536 hahmoa"));
     }
-    const RaceStats& rogs = stats_of(volume2::program, volume2::rogs);
+    const RaceStats& rogs = stats_of(volume2::console_volume, volume2::rogs);
     EXPECT_TRUE(contains(text.out, decimal_comma(rogs.values.front().values.mean(), 2)));
     EXPECT_NE(text.out.find("Katso hyökkäykset! (s.24)"), std::string::npos);
     EXPECT_TRUE(contains(text.out, percent_text(rogs.unemployed.count, rogs.characters)));

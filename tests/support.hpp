@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/sheet/text_stream.hpp"
 #include "tests/process.hpp"
 
@@ -71,10 +71,10 @@ private:
 };
 
 /// Call run() with the program's name and these options as its arguments.
-inline int run_with_streams(const Program& program, const std::vector<std::string>& options, std::istream& in,
+inline int run_with_streams(const ConsoleVolume& program, const std::vector<std::string>& options, std::istream& in,
                             std::ostream& out, std::ostream& err, const Platform& platform)
 {
-    const std::string name(program.volume.program);
+    const std::string name(program.volume.command);
     std::vector<const char*> args{name.c_str()};
     for (const std::string& option : options) args.push_back(option.c_str());
     return run(program, args, in, out, err, platform);
@@ -89,7 +89,7 @@ struct RunResult {
 };
 
 /// Run a program through run() with these options and this input.
-inline RunResult run_program(const Program& program, const std::vector<std::string>& options,
+inline RunResult run_program(const ConsoleVolume& program, const std::vector<std::string>& options,
                              const std::string& input = "", const Platform& platform = hostile_terminal())
 {
     FiniteInput input_buffer(input);
@@ -103,7 +103,7 @@ inline RunResult run_program(const Program& program, const std::vector<std::stri
 /// A program as a case of a parameterised test: "Ag" or "Ho".
 struct NamedProgram {
     const char* name;
-    const Program* program;
+    const ConsoleVolume* program;
 };
 
 inline void PrintTo(const NamedProgram& p, std::ostream* os) { *os << p.name; }

@@ -82,9 +82,9 @@ std::uint64_t fnv1a(std::uint64_t hash, std::string_view bytes)
 // The notice lines a character's checks call for.
 std::string expected_notices(const Character& c, NoticeForm form)
 {
-    const std::int16_t armour_chance = c.fixed_armor_chance != 0 ? c.fixed_armor_chance : c.armor_chance;
-    const bool armour = c.armor_check <= armour_chance;
-    const std::string points = std::to_string(c.armor_roll_a + c.armor_roll_b);
+    const std::int16_t armour_chance = c.fixed_armour_chance != 0 ? c.fixed_armour_chance : c.armour_chance;
+    const bool armour = c.armour_check <= armour_chance;
+    const std::string points = std::to_string(c.armour_roll_a + c.armour_roll_b);
     if (form == NoticeForm::armour_then_two_features) {
         return (armour ? "Sait luontaista panssaria " + points + " pojoa!!!\n" : std::string()) +
                "Sait 2 kpl satunnaisia ominaisuuksia!\n\n";

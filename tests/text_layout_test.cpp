@@ -11,6 +11,7 @@
 #include "core/rules/rolled_character.hpp"
 #include "core/sheet/text_layout.hpp"
 #include "core/sheet/text_sheet.hpp"
+#include "volume1/volume.hpp"
 
 namespace hahmot {
 namespace {
@@ -60,8 +61,8 @@ const ColumnCase column_cases[] = {
     // says so; empty rows as tabs, an empty ZOX row as nothing; the second
     // movement figure takes the first tab of its row.
     {"Irregular",
-     {{"1", "Jalka", false, 5, 1, 12}, {"2", "Jalka", false, 5, 1, 12}, {"3", "Vatsa", true, 7, 1, 9},
-      {"4", "Pää", true, 9, 1, 10}},
+     {{"1", "Jalka", false, {}, 1, 12}, {"2", "Jalka", false, {}, 1, 12}, {"3", "Vatsa", true, {}, 1, 9},
+      {"4", "Pää", true, {}, 1, 10}},
      {.header = "", .kan_lead = kan_after_tabs, .space_after_name = {"2"}, .mark_after_tab = {"4"}},
      true,
      {"\t\t1 = Jalka\t/12\t", "\t\t2 = Jalka \t/12\t", "\t\t3 = Vatsa *\t/9\t", "\t\t4 = Pää\t*\t/10\t",
@@ -69,9 +70,9 @@ const ColumnCase column_cases[] = {
     // A group's name on one row and a maximum for each part on the next; a
     // group named on LIIK.NOP. takes the ZOX row, which ends without a tab.
     {"Groups",
-     {{"1-3", "Hämähäkjlt 1-3", false, 5, 3, 6}, {"4", "Vatsa", true, 7, 1, 9}, {"5", "Rinta", true, 6, 1, 8},
-      {"6", "Häntä", false, 3, 1, 4}, {"7", "Siipi", false, 4, 1, 5}, {"8-10", "Kädet 1-3", false, 0, 3, 7},
-      {"11", "Pää", true, 9, 1, 10}},
+     {{"1-3", "Hämähäkjlt 1-3", false, {}, 3, 6}, {"4", "Vatsa", true, {}, 1, 9}, {"5", "Rinta", true, {}, 1, 8},
+      {"6", "Häntä", false, {}, 1, 4}, {"7", "Siipi", false, {}, 1, 5}, {"8-10", "Kädet 1-3", false, {}, 3, 7},
+      {"11", "Pää", true, {}, 1, 10}},
      {.header = "", .kan_lead = kan_after_tabs},
      false,
      {"\t\t1-3 = Hämähäkjlt 1-3\t", "\t\t/6\t/6\t/6\t", "\t\t4 = Vatsa *\t/9\t", "\t\t5 = Rinta *\t/8\t",
@@ -98,10 +99,18 @@ TEST_P(LocationColumn, PrintsEachRowsCell)
 INSTANTIATE_TEST_SUITE_P(Layouts, LocationColumn, ::testing::ValuesIn(column_cases),
                          [](const ::testing::TestParamInfo<ColumnCase>& info) { return std::string(info.param.name); });
 
+// A volume lists each race with its layout, and asserts that each has one
+// that fits it: a race without one does not compile.
+constexpr RaceTextLayout without_layout[] = {{&volume1::bez, &volume1::bez_text}, {&volume1::cer, nullptr}};
+static_assert(!every_race_has_its_layout(without_layout));
+constexpr RaceTextLayout with_another_races[] = {{&volume1::bez, &volume1::cer_text}};
+static_assert(!every_race_has_its_layout(with_another_races));
+static_assert(races_of(volume1::text_layouts)[1] == &volume1::bez);
+
 TEST(TextLayout, RaceLinesFollowTheZoxCellAfterTheirLeads)
 {
     RaceProfile race;
-    RolledCharacter r = character_with(race, {{"1", "Käsi", false, 0, 1, 7}});
+    RolledCharacter r = character_with(race, {{"1", "Käsi", false, {}, 1, 7}});
     r.race_lines = {ShownRaceLine{0, "Osaa kutoa verkkoa"}, ShownRaceLine{1, "Jouset + 12 %"}};
     r.race_line_count = 2;
     const std::string sheet = text_sheet(r, {.header = "", .kan_lead = kan_after_tabs, .zox_row_lead = "\t\t", .race_line_lead = "\t"});

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "core/rules/professions.hpp"
 #include "core/sheet/text_stream.hpp"
 #include "tests/support.hpp"
@@ -19,7 +19,7 @@ namespace {
 using testing::only_finnish_letters;
 using testing::plain_ascii;
 
-testing::RunResult run_in(Encoding encoding, const Program& program, const std::vector<std::string>& options,
+testing::RunResult run_in(Encoding encoding, const ConsoleVolume& program, const std::vector<std::string>& options,
                           const std::string& input)
 {
     return testing::run_program(program, options, input, testing::fixed_platform(encoding, false, 4711));
@@ -38,11 +38,11 @@ TEST(Texts, EncodingMapsTheFourLettersAndNothingElse)
 TEST(Texts, MenusThanksAndGoodbyeHoldOnlyTheFourLetters)
 {
     struct Case {
-        const Program* program;
+        const ConsoleVolume* program;
         const char* input;
     };
-    for (const Case& c : {Case{&volume1::program, "0\nx\n15\n"}, Case{&volume2::program, "0\nx\n13\n"},
-                          Case{&volume2::program, "12\n"}}) {
+    for (const Case& c : {Case{&volume1::console_volume, "0\nx\n15\n"}, Case{&volume2::console_volume, "0\nx\n13\n"},
+                          Case{&volume2::console_volume, "12\n"}}) {
         SCOPED_TRACE(c.input);
         const testing::RunResult utf8 = run_in(Encoding::utf8, *c.program, {}, c.input);
         const testing::RunResult cp437 = run_in(Encoding::cp437, *c.program, {}, c.input);
@@ -59,7 +59,7 @@ TEST(Texts, ProfessionNamesHoldOnlyTheFourLetters)
 
 TEST(Texts, HelpVersionAndUsageErrorsArePlainAscii)
 {
-    for (const Program* program : {&volume1::program, &volume2::program}) {
+    for (const ConsoleVolume* program : {&volume1::console_volume, &volume2::console_volume}) {
         for (const std::vector<std::string>& options :
              {std::vector<std::string>{"--help"}, {"--version"}, {"--seed", "x"}, {"--bogus"}, {"stray"}}) {
             SCOPED_TRACE(options.front());

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "web/form.hpp"
-#include "web/program.hpp"
+#include "web/run.hpp"
 #include "web/random.hpp"
 #include "web/access_log.hpp"
 #include "web/store.hpp"

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "web/program.hpp"
+#include "web/run.hpp"
 #include "tests/http_client.hpp"
 #include "tests/server_process.hpp"
 #include "tests/support.hpp"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/program.hpp"
+#include "console/run.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
 #include "console/volume1_menu.hpp"
@@ -22,8 +22,8 @@ using hahmot::testing::run_program;
 using hahmot::testing::RunResult;
 using hahmot::testing::sheet_for;
 
-const Program* const ag = &volume1::program;
-const Program* const ho = &volume2::program;
+const ConsoleVolume* const ag = &volume1::console_volume;
+const ConsoleVolume* const ho = &volume2::console_volume;
 
 // A UTF-8 terminal that can be cleared, as a game master's is.
 const Platform terminal = fixed_platform(Encoding::utf8, true);
@@ -61,7 +61,7 @@ std::string sheets(const RaceProfile& race, const std::vector<std::uint16_t>& se
 
 struct SearchCase {
     const char* name;
-    const Program* program;
+    const ConsoleVolume* program;
     const char* race;
     const RaceProfile* profile;
     std::uint16_t start;
@@ -94,7 +94,7 @@ TEST_P(WhereSearch, FindsTheSeedsThatADirectScanFinds)
                                       "", terminal);
     EXPECT_EQ(run.status, exit_ok);
     EXPECT_EQ(seeds_in(run.out), expected);
-    EXPECT_EQ(run.err, std::string(c.program->volume.program) + ": only " + std::to_string(expected.size()) +
+    EXPECT_EQ(run.err, std::string(c.program->volume.command) + ": only " + std::to_string(expected.size()) +
                            " of the 65536 " + std::string(c.profile->name) + " characters fit the condition '" +
                            c.condition + "'\n");
 }

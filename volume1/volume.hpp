@@ -22,28 +22,8 @@
 
 namespace hahmot::volume1 {
 
-/// The races of hahmot-ag, in menu order.
-inline constexpr std::array<const RaceProfile*, 14> races{{
-    &adeveq,
-    &bez,
-    &carh,
-    &cer,
-    &chrim,
-    &corq,
-    &crops,
-    &eferqe,
-    &elen,
-    &flix,
-    &gatra,
-    &gax,
-    &gezziw,
-    &gornox,
-}};
-
-inline constexpr Volume volume{"hahmot-ag", version, races};
-
-/// The layout of each race's text sheet.
-inline constexpr std::array<RaceTextLayout, 14> text_layouts{{
+/// The races of hahmot-ag in menu order, each with the layout of its text sheet.
+inline constexpr auto text_layouts = std::to_array<RaceTextLayout>({
     {&adeveq, &adeveq_text},
     {&bez, &bez_text},
     {&carh, &carh_text},
@@ -58,6 +38,12 @@ inline constexpr std::array<RaceTextLayout, 14> text_layouts{{
     {&gax, &gax_text},
     {&gezziw, &gezziw_text},
     {&gornox, &gornox_text},
-}};
+});
+static_assert(every_race_has_its_layout(text_layouts));
+
+/// The races alone, in the same order.
+inline constexpr auto races = races_of(text_layouts);
+
+inline constexpr Volume volume{"hahmot-ag", version, races};
 
 }  // namespace hahmot::volume1

@@ -1,7 +1,7 @@
 #pragma once
 
 // Body plans 9 to 12, used only by races of hahmot-ho. Each table gives, per
-// band of KK totals, the points of the plan's slots in the order of its slot list.
+// band of KK totals, the points of the places it writes, in the order of its slot list.
 
 #include <array>
 
@@ -9,10 +9,36 @@
 
 namespace hahmot::volume2 {
 
+/// What the places that body plan 9 writes stand for.
+namespace body_plan_9_slots {
+inline constexpr LocationSlot lpesake{1};
+inline constexpr LocationSlot rest{4};
+}  // namespace body_plan_9_slots
+
+/// What the places that body plan 10 writes stand for.
+namespace body_plan_10_slots {
+inline constexpr LocationSlot leg_and_belly{4};
+inline constexpr LocationSlot chest{6};
+inline constexpr LocationSlot tail_arm_wings_and_head{9};
+}  // namespace body_plan_10_slots
+
+/// What the places that body plan 11 writes stand for.
+namespace body_plan_11_slots {
+inline constexpr LocationSlot tail_and_sting_hand{1};
+inline constexpr LocationSlot legs_and_claws{4};
+inline constexpr LocationSlot belly{7};
+inline constexpr LocationSlot head{9};
+}  // namespace body_plan_11_slots
+
+/// What the places that body plan 12 writes stand for.
+namespace body_plan_12_slots {
+inline constexpr LocationSlot head{9};
+inline constexpr LocationSlot arm{11};
+}  // namespace body_plan_12_slots
+
 namespace body_plan_data {
 
-// Slot 1 Lpesäke, 4 every other location.
-inline constexpr std::array<std::int8_t, 2> slots_9{1, 4};
+inline constexpr std::array<LocationSlot, 2> slots_9{body_plan_9_slots::lpesake, body_plan_9_slots::rest};
 inline constexpr std::array<BodyPlanBand, 8> bands_9{{
     {lowest_total, 14, {13, 13}},
     {15, 20, {14, 13}},
@@ -24,8 +50,11 @@ inline constexpr std::array<BodyPlanBand, 8> bands_9{{
     {49, highest_total, {19, 19}},
 }};
 
-// Slot 4 leg and belly, 6 chest, 9 tail, arm, wings and head.
-inline constexpr std::array<std::int8_t, 3> slots_10{4, 6, 9};
+inline constexpr std::array<LocationSlot, 3> slots_10{
+    body_plan_10_slots::leg_and_belly,
+    body_plan_10_slots::chest,
+    body_plan_10_slots::tail_arm_wings_and_head,
+};
 inline constexpr std::array<BodyPlanBand, 9> bands_10{{
     {lowest_total, 9, {4, 5, 3}},
     {10, 13, {5, 6, 4}},
@@ -38,8 +67,12 @@ inline constexpr std::array<BodyPlanBand, 9> bands_10{{
     {46, highest_total, {12, 13, 11}},
 }};
 
-// Slot 1 Lyöntihäntä and Pistokäsi, 4 legs and Tart.koura, 7 belly, 9 head.
-inline constexpr std::array<std::int8_t, 4> slots_11{1, 4, 7, 9};
+inline constexpr std::array<LocationSlot, 4> slots_11{
+    body_plan_11_slots::tail_and_sting_hand,
+    body_plan_11_slots::legs_and_claws,
+    body_plan_11_slots::belly,
+    body_plan_11_slots::head,
+};
 inline constexpr std::array<BodyPlanBand, 13> bands_11{{
     {lowest_total, 10, {4, 3, 4, 3}},
     {11, 15, {4, 4, 4, 3}},
@@ -56,8 +89,7 @@ inline constexpr std::array<BodyPlanBand, 13> bands_11{{
     {70, highest_total, {15, 15, 16, 14}},
 }};
 
-// Slot 9 head, 11 arm.
-inline constexpr std::array<std::int8_t, 2> slots_12{9, 11};
+inline constexpr std::array<LocationSlot, 2> slots_12{body_plan_12_slots::head, body_plan_12_slots::arm};
 inline constexpr std::array<BodyPlanBand, 15> bands_12{{
     {lowest_total, 10, {3, 1}},
     {11, 15, {4, 2}},

@@ -19,25 +19,8 @@
 
 namespace hahmot::volume2 {
 
-/// The races of hahmot-ho, in menu order.
-inline constexpr std::array<const RaceProfile*, 11> races{{
-    &morstos,
-    &ocif,
-    &ortox,
-    &qix,
-    &rogs,
-    &slort,
-    &tyrek,
-    &tyrq,
-    &xiga,
-    &xuljaf,
-    &zoc,
-}};
-
-inline constexpr Volume volume{"hahmot-ho", version, races};
-
-/// The layout of each race's text sheet.
-inline constexpr std::array<RaceTextLayout, 11> text_layouts{{
+/// The races of hahmot-ho in menu order, each with the layout of its text sheet.
+inline constexpr auto text_layouts = std::to_array<RaceTextLayout>({
     {&morstos, &morstos_text},
     {&ocif, &ocif_text},
     {&ortox, &ortox_text},
@@ -49,6 +32,12 @@ inline constexpr std::array<RaceTextLayout, 11> text_layouts{{
     {&xiga, &xiga_text},
     {&xuljaf, &xuljaf_text},
     {&zoc, &zoc_text},
-}};
+});
+static_assert(every_race_has_its_layout(text_layouts));
+
+/// The races alone, in the same order.
+inline constexpr auto races = races_of(text_layouts);
+
+inline constexpr Volume volume{"hahmot-ho", version, races};
 
 }  // namespace hahmot::volume2

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <span>
 
-#include "web/program.hpp"
+#include "web/run.hpp"
 
 int main(int argc, char** argv)
 {

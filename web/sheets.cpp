@@ -38,13 +38,13 @@ std::string table_html(std::span<const TableSheet> sheets, std::string title, st
 {
     std::ostringstream out;
     const Volume& first = *web_volumes().front().races;
-    HtmlSheetWriter writer(out, first.program, first.version, std::move(title));
+    HtmlSheetWriter writer(out, first.command, first.version, std::move(title));
     writer.set_links(std::move(links));
     for (const TableSheet& sheet : sheets) {
         const Volume& volume = *sheet.race.volume->races;
         writer.write_form(sheet.character, {.name = sheet.roll.roll.name,
                                             .player = sheet.roll.roll.player,
-                                            .program = volume.program,
+                                            .program = volume.command,
                                             .version = volume.version});
     }
     writer.end();
@@ -70,7 +70,7 @@ std::string program_html(const WebRace& race, std::uint16_t seed)
 {
     std::ostringstream out;
     const Volume& volume = *race.volume->races;
-    HtmlSheetWriter writer(out, volume.program, volume.version);
+    HtmlSheetWriter writer(out, volume.command, volume.version);
     writer.write(roll_character(race, seed));
     writer.end();
     return out.str();

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "core/rules/clock.hpp"
 #include "web/http.hpp"
 #include "web/roll_limiter.hpp"
 #include "web/site_options.hpp"

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/rules/record_fields.hpp"
+#include "core/text/closest.hpp"
 
 namespace hahmot {
 
@@ -77,41 +78,6 @@ static_assert(names_differ_exactly(), "each name stands for one value");
 // is a capital and 0x20 more its small letter (0x97 is the sign ×).
 constexpr unsigned char latin1_lead = 0xC3;
 
-// The name's characters, one element each, as a code point.
-std::vector<char32_t> code_points(std::string_view text)
-{
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        std::size_t k = 1;
-        for (; k < length && i + k < text.size(); ++k) point = (point << 6) | (text[i + k] & 0x3F);
-        points.push_back(point);
-        i += k;
-    }
-    return points;
-}
-
-// The optimal string alignment distance: insertions, deletions, changes and
-// swaps of neighbours, so that "strenght" is one step from "strength".
-std::size_t edit_distance(const std::vector<char32_t>& a, const std::vector<char32_t>& b)
-{
-    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-            }
-        }
-    }
-    return d[a.size()][b.size()];
-}
-
 // At most this many names are offered for an unknown one.
 constexpr std::size_t closest_at_most = 5;
 
@@ -177,16 +143,10 @@ std::vector<std::string_view> closest_of(std::string_view written, std::span<con
         }
         if (!names.empty()) return names;
     }
-    const std::vector<char32_t> points = code_points(folded);
-    std::vector<std::pair<std::size_t, std::string_view>> ranked;
-    for (std::string_view candidate : candidates) {
-        ranked.emplace_back(edit_distance(points, code_points(folded_name(candidate))), candidate);
-    }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, name] : ranked) {
-        if (distance != ranked.front().first || names.size() == closest_at_most) break;
-        names.push_back(name);
-    }
+    std::vector<std::string> folded_candidates;
+    for (std::string_view candidate : candidates) folded_candidates.push_back(folded_name(candidate));
+    const std::vector<std::string_view> folded_views(folded_candidates.begin(), folded_candidates.end());
+    for (const std::size_t i : closest(folded, folded_views, closest_at_most)) names.push_back(candidates[i]);
     return names;
 }
 

@@ -13,7 +13,7 @@ const BodyPlanBand& band_for(const BodyPlan& plan, std::int16_t kk_total)
 void apply_body_plan(Character& c, const BodyPlan& plan)
 {
     const BodyPlanBand& band = band_for(plan, c.kk_total);
-    for (std::size_t i = 0; i < plan.slots.size(); ++i) c.location_points[plan.slots[i]] = band.points[i];
+    for (std::size_t i = 0; i < plan.slots.size(); ++i) c.location_points[index_of(plan.slots[i])] = band.points[i];
 }
 
 }  // namespace hahmot

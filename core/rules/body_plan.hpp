@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -13,6 +14,17 @@ namespace hahmot {
 inline constexpr std::int16_t lowest_total = std::numeric_limits<std::int16_t>::min();
 inline constexpr std::int16_t highest_total = std::numeric_limits<std::int16_t>::max();
 
+/// A place in Character::location_points, where a body plan writes the
+/// maximum of the hit locations it stands for. What a place stands for
+/// depends on the plan, so each plan names its own: body_plan_1_slots::legs.
+enum class LocationSlot : std::int8_t {};
+
+/// The places there are.
+inline constexpr std::size_t location_slots = std::tuple_size_v<decltype(Character::location_points)>;
+
+/// The index of a place in Character::location_points.
+constexpr std::size_t index_of(LocationSlot slot) { return static_cast<std::size_t>(slot); }
+
 /// One row of a body plan: the points of the plan's slots for the KK totals
 /// from kk_min to kk_max, both inclusive.
 struct BodyPlanBand {
@@ -24,7 +36,7 @@ struct BodyPlanBand {
 /// A body shape's table from the KK total to the points of its hit-location
 /// slots in Character::location_points. Races hold their plan by value.
 struct BodyPlan {
-    FixedList<std::int8_t, 5> slots;  // ascending
+    FixedList<LocationSlot, 5> slots;  // ascending
     FixedList<BodyPlanBand, 24> bands;  // ascending by KK total
 };
 
@@ -40,8 +52,8 @@ constexpr bool is_well_formed(const BodyPlan& plan)
 {
     if (plan.slots.empty() || plan.slots.size() > 5 || plan.bands.empty()) return false;
     for (std::size_t i = 0; i < plan.slots.size(); ++i) {
-        if (plan.slots[i] < 0 || plan.slots[i] > 11) return false;
-        if (i > 0 && plan.slots[i] <= plan.slots[i - 1]) return false;
+        if (static_cast<std::int8_t>(plan.slots[i]) < 0 || index_of(plan.slots[i]) >= location_slots) return false;
+        if (i > 0 && index_of(plan.slots[i]) <= index_of(plan.slots[i - 1])) return false;
     }
     if (plan.bands.front().kk_min != lowest_total || plan.bands.back().kk_max != highest_total) return false;
     for (std::size_t b = 0; b < plan.bands.size(); ++b) {
@@ -61,9 +73,9 @@ constexpr bool is_well_formed(const BodyPlan& plan)
 }
 
 /// Whether a plan writes a given slot.
-constexpr bool writes_slot(const BodyPlan& plan, int slot)
+constexpr bool writes_slot(const BodyPlan& plan, LocationSlot slot)
 {
-    for (std::int8_t s : plan.slots) {
+    for (LocationSlot s : plan.slots) {
         if (s == slot) return true;
     }
     return false;

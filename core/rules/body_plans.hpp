@@ -1,7 +1,7 @@
 #pragma once
 
 // Body plans 1 to 8, shared by both programs. Each table gives, per band of
-// KK totals, the points of the plan's slots in the order of its slot list.
+// KK totals, the points of the places it writes, in the order of its slot list.
 
 #include <array>
 
@@ -9,10 +9,81 @@
 
 namespace hahmot {
 
+/// What the places that body plan 1 writes stand for.
+namespace body_plan_1_slots {
+inline constexpr LocationSlot legs{5};
+inline constexpr LocationSlot head{9};
+inline constexpr LocationSlot wings{10};
+inline constexpr LocationSlot arm{11};
+}  // namespace body_plan_1_slots
+
+/// What the places that body plan 2 writes stand for.
+namespace body_plan_2_slots {
+inline constexpr LocationSlot arms{0};
+inline constexpr LocationSlot lpesake{1};
+inline constexpr LocationSlot wings_and_chest{4};
+inline constexpr LocationSlot belly{7};
+inline constexpr LocationSlot head{9};
+}  // namespace body_plan_2_slots
+
+/// What the places that body plan 3 writes stand for.
+namespace body_plan_3_slots {
+inline constexpr LocationSlot legs{5};
+inline constexpr LocationSlot chest{6};
+inline constexpr LocationSlot belly{7};
+inline constexpr LocationSlot tentacles{8};
+inline constexpr LocationSlot head{9};
+}  // namespace body_plan_3_slots
+
+/// What the places that body plan 4 writes stand for.
+namespace body_plan_4_slots {
+inline constexpr LocationSlot lolly{2};
+inline constexpr LocationSlot tail_and_wings{3};
+inline constexpr LocationSlot chest{6};
+inline constexpr LocationSlot head{9};
+inline constexpr LocationSlot arm{11};
+}  // namespace body_plan_4_slots
+
+/// What the places that body plan 5 writes stand for.
+namespace body_plan_5_slots {
+inline constexpr LocationSlot arms{0};
+inline constexpr LocationSlot spider_legs{5};
+inline constexpr LocationSlot chest{6};
+inline constexpr LocationSlot belly{7};
+inline constexpr LocationSlot head{9};
+}  // namespace body_plan_5_slots
+
+/// What the places that body plan 6 writes stand for.
+namespace body_plan_6_slots {
+inline constexpr LocationSlot arms{0};
+inline constexpr LocationSlot lolly{2};
+inline constexpr LocationSlot head{9};
+}  // namespace body_plan_6_slots
+
+/// What the places that body plan 7 writes stand for.
+namespace body_plan_7_slots {
+inline constexpr LocationSlot arms{0};
+inline constexpr LocationSlot legs{5};
+inline constexpr LocationSlot belly{7};
+inline constexpr LocationSlot head{9};
+}  // namespace body_plan_7_slots
+
+/// What the places that body plan 8 writes stand for.
+namespace body_plan_8_slots {
+inline constexpr LocationSlot arms{0};
+inline constexpr LocationSlot chest{6};
+inline constexpr LocationSlot belly{7};
+inline constexpr LocationSlot heads{9};
+}  // namespace body_plan_8_slots
+
 namespace body_plan_data {
 
-// Slot 5 legs, 9 head, 10 wings, 11 arm.
-inline constexpr std::array<std::int8_t, 4> slots_1{5, 9, 10, 11};
+inline constexpr std::array<LocationSlot, 4> slots_1{
+    body_plan_1_slots::legs,
+    body_plan_1_slots::head,
+    body_plan_1_slots::wings,
+    body_plan_1_slots::arm,
+};
 inline constexpr std::array<BodyPlanBand, 17> bands_1{{
     {lowest_total, 11, {4, 4, 3, 3}},
     {12, 13, {5, 4, 4, 4}},
@@ -33,8 +104,13 @@ inline constexpr std::array<BodyPlanBand, 17> bands_1{{
     {86, highest_total, {17, 16, 16, 17}},
 }};
 
-// Slot 0 arms, 1 Lpesäke, 4 wings and chest, 7 belly, 9 head.
-inline constexpr std::array<std::int8_t, 5> slots_2{0, 1, 4, 7, 9};
+inline constexpr std::array<LocationSlot, 5> slots_2{
+    body_plan_2_slots::arms,
+    body_plan_2_slots::lpesake,
+    body_plan_2_slots::wings_and_chest,
+    body_plan_2_slots::belly,
+    body_plan_2_slots::head,
+};
 inline constexpr std::array<BodyPlanBand, 9> bands_2{{
     {lowest_total, 34, {8, 7, 9, 9, 7}},
     {35, 39, {9, 8, 10, 10, 8}},
@@ -47,8 +123,13 @@ inline constexpr std::array<BodyPlanBand, 9> bands_2{{
     {65, highest_total, {16, 15, 17, 17, 15}},
 }};
 
-// Slot 5 legs, 6 chest, 7 belly, 8 tentacles, 9 head.
-inline constexpr std::array<std::int8_t, 5> slots_3{5, 6, 7, 8, 9};
+inline constexpr std::array<LocationSlot, 5> slots_3{
+    body_plan_3_slots::legs,
+    body_plan_3_slots::chest,
+    body_plan_3_slots::belly,
+    body_plan_3_slots::tentacles,
+    body_plan_3_slots::head,
+};
 inline constexpr std::array<BodyPlanBand, 21> bands_3{{
     {lowest_total, 14, {4, 5, 4, 3, 3}},
     {15, 20, {4, 6, 5, 4, 4}},
@@ -73,8 +154,13 @@ inline constexpr std::array<BodyPlanBand, 21> bands_3{{
     {110, highest_total, {20, 22, 20, 18, 18}},
 }};
 
-// Slot 2 Lölly, 3 tail and wings, 6 chest, 9 head, 11 arms.
-inline constexpr std::array<std::int8_t, 5> slots_4{2, 3, 6, 9, 11};
+inline constexpr std::array<LocationSlot, 5> slots_4{
+    body_plan_4_slots::lolly,
+    body_plan_4_slots::tail_and_wings,
+    body_plan_4_slots::chest,
+    body_plan_4_slots::head,
+    body_plan_4_slots::arm,
+};
 inline constexpr std::array<BodyPlanBand, 12> bands_4{{
     {lowest_total, 9, {4, 2, 5, 4, 3}},
     {10, 14, {5, 3, 6, 5, 4}},
@@ -90,8 +176,13 @@ inline constexpr std::array<BodyPlanBand, 12> bands_4{{
     {61, highest_total, {15, 14, 16, 15, 14}},
 }};
 
-// Slot 0 arms, 5 spider legs, 6 chest, 7 belly, 9 head.
-inline constexpr std::array<std::int8_t, 5> slots_5{0, 5, 6, 7, 9};
+inline constexpr std::array<LocationSlot, 5> slots_5{
+    body_plan_5_slots::arms,
+    body_plan_5_slots::spider_legs,
+    body_plan_5_slots::chest,
+    body_plan_5_slots::belly,
+    body_plan_5_slots::head,
+};
 inline constexpr std::array<BodyPlanBand, 23> bands_5{{
     {lowest_total, 14, {3, 4, 5, 5, 3}},
     {15, 21, {4, 5, 6, 6, 4}},
@@ -118,8 +209,11 @@ inline constexpr std::array<BodyPlanBand, 23> bands_5{{
     {130, highest_total, {25, 26, 27, 27, 25}},
 }};
 
-// Slot 0 arms, 2 Lölly, 9 head.
-inline constexpr std::array<std::int8_t, 3> slots_6{0, 2, 9};
+inline constexpr std::array<LocationSlot, 3> slots_6{
+    body_plan_6_slots::arms,
+    body_plan_6_slots::lolly,
+    body_plan_6_slots::head,
+};
 inline constexpr std::array<BodyPlanBand, 12> bands_6{{
     {lowest_total, 14, {4, 5, 4}},
     {15, 21, {5, 6, 5}},
@@ -135,8 +229,12 @@ inline constexpr std::array<BodyPlanBand, 12> bands_6{{
     {80, highest_total, {15, 17, 14}},
 }};
 
-// Slot 0 arms, 5 legs, 7 belly, 9 head.
-inline constexpr std::array<std::int8_t, 4> slots_7{0, 5, 7, 9};
+inline constexpr std::array<LocationSlot, 4> slots_7{
+    body_plan_7_slots::arms,
+    body_plan_7_slots::legs,
+    body_plan_7_slots::belly,
+    body_plan_7_slots::head,
+};
 inline constexpr std::array<BodyPlanBand, 19> bands_7{{
     {lowest_total, 14, {3, 4, 5, 3}},
     {15, 19, {4, 5, 6, 4}},
@@ -159,8 +257,12 @@ inline constexpr std::array<BodyPlanBand, 19> bands_7{{
     {100, highest_total, {15, 16, 17, 15}},
 }};
 
-// Slot 0 arms, 6 chest, 7 belly, 9 heads.
-inline constexpr std::array<std::int8_t, 4> slots_8{0, 6, 7, 9};
+inline constexpr std::array<LocationSlot, 4> slots_8{
+    body_plan_8_slots::arms,
+    body_plan_8_slots::chest,
+    body_plan_8_slots::belly,
+    body_plan_8_slots::heads,
+};
 inline constexpr std::array<BodyPlanBand, 17> bands_8{{
     {lowest_total, 14, {4, 6, 5, 4}},
     {15, 19, {5, 7, 6, 5}},

@@ -28,19 +28,19 @@ struct Character {
 
     // Chances, checks, natural armour and extras of the roll phase.
     std::int16_t feature_chance = 0;
-    std::int16_t armor_chance = 0;
-    std::int16_t armor_check = 0;
+    std::int16_t armour_chance = 0;
+    std::int16_t armour_check = 0;
     std::int16_t zox_extra_chance = 0;
     std::int16_t feature_check = 0;
     std::int16_t zox_extra_check = 0;
-    std::int16_t armor_roll_a = 0;
-    std::int16_t armor_roll_b = 0;
+    std::int16_t armour_roll_a = 0;
+    std::int16_t armour_roll_b = 0;
     std::int16_t zox_extra = 0;
     std::int16_t size_strength = 0;
     std::int16_t move_second = 0;
 
     // Fields that only some races set.
-    std::int16_t fixed_armor_chance = 0;
+    std::int16_t fixed_armour_chance = 0;
     std::int16_t web_check = 0;
     std::int16_t ambidexter_check = 0;
     std::int16_t bow_check = 0;

@@ -41,11 +41,11 @@ void roll_attributes(const AttributeRolls& rolls, Character& c, Dice& dice)
 
 void roll_natural_armour(const ArmourRule& rule, Character& c, Dice& dice)
 {
-    c.armor_roll_a = dice.roll_die(rule.die);
-    if (rule.three_counts_as_seven && c.armor_roll_a == 3) c.armor_roll_a = 7;
-    if (rule.twelve_brings_second_die && c.armor_roll_a == 12) {
-        c.armor_roll_b = dice.roll_die(rule.die);
-        if (rule.three_counts_as_seven && c.armor_roll_b == 3) c.armor_roll_b = 7;
+    c.armour_roll_a = dice.roll_die(rule.die);
+    if (rule.three_counts_as_seven && c.armour_roll_a == 3) c.armour_roll_a = 7;
+    if (rule.twelve_brings_second_die && c.armour_roll_a == 12) {
+        c.armour_roll_b = dice.roll_die(rule.die);
+        if (rule.three_counts_as_seven && c.armour_roll_b == 3) c.armour_roll_b = 7;
     }
 }
 
@@ -62,20 +62,20 @@ Luck roll_phase(const RaceProfile& race, Character& c, Dice& dice)
 {
     roll_attributes(race.rolls, c, dice);
     c.feature_chance = roll(race.feature_chance, dice);
-    if (race.fixed_armor_chance) {
-        c.fixed_armor_chance = *race.fixed_armor_chance;
+    if (race.fixed_armour_chance) {
+        c.fixed_armour_chance = *race.fixed_armour_chance;
     } else {
-        c.armor_chance = roll(race.armor_chance, dice);
+        c.armour_chance = roll(race.armour_chance, dice);
     }
-    c.armor_check = dice.roll_die(100);
+    c.armour_check = dice.roll_die(100);
 
     if (has_move_second(race)) c.move_second = static_cast<std::int16_t>(c.move * race.move_second_factor);
     for (const RaceRoll& own : race.race_rolls) {
         if (own.field != nullptr) c.*own.field = roll(own.formula, dice);
     }
 
-    const std::int16_t armour_chance = race.fixed_armor_chance ? c.fixed_armor_chance : c.armor_chance;
-    const bool has_armour = c.armor_check <= armour_chance;
+    const std::int16_t armour_chance = race.fixed_armour_chance ? c.fixed_armour_chance : c.armour_chance;
+    const bool has_armour = c.armour_check <= armour_chance;
     if (has_armour) roll_natural_armour(race.armour, c, dice);
 
     c.zox_extra_chance = roll(race.zox_extra_chance, dice);
@@ -114,7 +114,7 @@ void add_notices(const RaceProfile& race, Luck luck, RolledCharacter& r)
     const Character& c = r.record;
     r.random_feature = luck.random_feature;
     r.natural_armour = luck.natural_armour;
-    r.armour_points = static_cast<std::int16_t>(c.armor_roll_a + c.armor_roll_b);
+    r.armour_points = static_cast<std::int16_t>(c.armour_roll_a + c.armour_roll_b);
     // Each text is built only when shown: most sheets show neither.
     const auto add_feature = [&] {
         if (r.random_feature) {
@@ -177,7 +177,7 @@ void complete(const RaceProfile& race, Luck luck, RolledCharacter& r, Dice& dice
 
     for (std::size_t i = 0; i < r.locations.count; ++i) {
         HitLocation& location = r.locations.items[i];
-        location.points = c.location_points[static_cast<std::size_t>(location.slot)];
+        location.points = c.location_points[index_of(location.slot)];
     }
 }
 

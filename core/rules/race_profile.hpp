@@ -46,7 +46,7 @@ using LineItems = std::array<LineItem, 3>;
 struct HitLocationRow {
     FixedText<7> roll;       // "8", "3-5"
     FixedText<23> name;      // without the vital mark: "Pää", "Leiju (*)"
-    std::int8_t slot = 0;
+    LocationSlot slot{};
     bool vital = false;      // the sheet marks it "*"
     std::int8_t parts = 1;   // a group ("3-5 = Kädet 1/2/3") has a maximum for each part
 };
@@ -140,9 +140,9 @@ struct RaceProfile {
     FixedText<15> name;
     AttributeRolls rolls;
     Formula feature_chance;
-    Formula armor_chance;
-    // A fixed chance goes to fixed_armor_chance instead; armor_chance is not rolled.
-    std::optional<std::int16_t> fixed_armor_chance{};
+    Formula armour_chance;
+    // A fixed chance goes to fixed_armour_chance instead; armour_chance is not rolled.
+    std::optional<std::int16_t> fixed_armour_chance{};
     std::int16_t move_second_factor = 0;  // 0: no second movement figure
     std::array<RaceRoll, 2> race_rolls{};
     ArmourRule armour = standard_armour;

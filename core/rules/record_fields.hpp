@@ -29,7 +29,8 @@ struct NamedArrayField {
 };
 
 /// The 16-bit fields of the record in declaration order, so that a document
-/// lists the record as the code declares it.
+/// lists the record as the code declares it. The armour fields keep the keys
+/// the documents have always had: "armor_chance", ...
 inline constexpr std::array<NamedField, 55> record_fields{{
     {"strength", &Character::strength},
     {"intellect", &Character::intellect},
@@ -48,17 +49,17 @@ inline constexpr std::array<NamedField, 55> record_fields{{
     {"zox", &Character::zox},
     {"nox", &Character::nox},
     {"feature_chance", &Character::feature_chance},
-    {"armor_chance", &Character::armor_chance},
-    {"armor_check", &Character::armor_check},
+    {"armor_chance", &Character::armour_chance},
+    {"armor_check", &Character::armour_check},
     {"zox_extra_chance", &Character::zox_extra_chance},
     {"feature_check", &Character::feature_check},
     {"zox_extra_check", &Character::zox_extra_check},
-    {"armor_roll_a", &Character::armor_roll_a},
-    {"armor_roll_b", &Character::armor_roll_b},
+    {"armor_roll_a", &Character::armour_roll_a},
+    {"armor_roll_b", &Character::armour_roll_b},
     {"zox_extra", &Character::zox_extra},
     {"size_strength", &Character::size_strength},
     {"move_second", &Character::move_second},
-    {"fixed_armor_chance", &Character::fixed_armor_chance},
+    {"fixed_armor_chance", &Character::fixed_armour_chance},
     {"web_check", &Character::web_check},
     {"ambidexter_check", &Character::ambidexter_check},
     {"bow_check", &Character::bow_check},

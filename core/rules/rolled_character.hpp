@@ -15,7 +15,7 @@ struct HitLocation {
     std::string_view roll;    // the location die's face or range: "8", "3-5"
     std::string_view name;    // without the vital mark: "Pää", "Leiju (*)"
     bool vital = false;       // the sheet marks it "*"
-    int slot = 0;             // the Character::location_points slot of its maximum
+    LocationSlot slot{};      // the place in Character::location_points of its maximum
     int parts = 1;            // a group ("Kädet 1/2/3") has one maximum per part
     std::int16_t points = 0;  // the maximum of each part
 };

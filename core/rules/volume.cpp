@@ -3,20 +3,11 @@
 #include <charconv>
 #include <string>
 
+#include "core/text/ascii.hpp"
+
 namespace hahmot {
 
 namespace {
-
-char ascii_lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool starts_with_ignoring_case(std::string_view name, std::string_view prefix)
-{
-    if (prefix.size() > name.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (ascii_lower(name[i]) != ascii_lower(prefix[i])) return false;
-    }
-    return true;
-}
 
 bool is_decimal(std::string_view text)
 {

@@ -13,7 +13,7 @@ namespace hahmot {
 /// in menu order, which the menu, the command line, the documents and the
 /// web pages all read.
 struct Volume {
-    std::string_view program;  // "hahmot-ag"
+    std::string_view command;  // "hahmot-ag", the program that carries it
     std::string_view version;  // the project's: hahmot::version
     std::span<const RaceProfile* const> races;
 

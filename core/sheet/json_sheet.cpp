@@ -108,7 +108,7 @@ void JsonSheetWriter::write(const RolledCharacter& character)
 void JsonSheetWriter::write_table_character(const RolledCharacter& character, const TableCharacter& table)
 {
     Json j = character_json(character, *table.volume, *table.layouts);
-    j["program"] = table.volume->program;
+    j["program"] = table.volume->command;
     j["name"] = table.name;
     j["player"] = table.player;
     j["rolled_at"] = table.rolled_at;

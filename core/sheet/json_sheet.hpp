@@ -30,7 +30,7 @@ public:
     /// The volume's program and version name the document's maker, its races
     /// their numbers; the layouts lay out each character's text sheet.
     JsonSheetWriter(std::ostream& out, const Volume& volume, const TextLayouts& layouts)
-        : out_(out), program_(volume.program), version_(volume.version), volume_(&volume), layouts_(&layouts)
+        : out_(out), program_(volume.command), version_(volume.version), volume_(&volume), layouts_(&layouts)
     {
     }
     /// A document made by another program, of a table's characters, each

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -57,6 +59,26 @@ struct RaceTextLayout {
     const RaceProfile* race;
     const TextLayout* layout;
 };
+
+/// The races of a volume's layouts, in their order: a volume lists each race
+/// once, with its layout.
+template <std::size_t N>
+constexpr std::array<const RaceProfile*, N> races_of(const std::array<RaceTextLayout, N>& layouts)
+{
+    std::array<const RaceProfile*, N> races{};
+    for (std::size_t i = 0; i < N; ++i) races[i] = layouts[i].race;
+    return races;
+}
+
+/// Whether every race has a layout, and one that fits it; a volume asserts
+/// it, so that a race without a layout does not compile.
+constexpr bool every_race_has_its_layout(std::span<const RaceTextLayout> layouts)
+{
+    for (const RaceTextLayout& entry : layouts) {
+        if (entry.race == nullptr || entry.layout == nullptr || !fits_race(*entry.layout, *entry.race)) return false;
+    }
+    return true;
+}
 
 /// The text layouts of the races a writer may meet.
 struct TextLayouts {

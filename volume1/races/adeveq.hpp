@@ -29,7 +29,7 @@ inline constexpr RaceProfile adeveq{
             .nox = dice("d100 [1..100]"),
         },
     .feature_chance = dice("d12 [1..12]"),
-    .armor_chance = dice("d4 [1..4]"),
+    .armour_chance = dice("d4 [1..4]"),
     .move_second_factor = 2,
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},

@@ -28,7 +28,7 @@ inline constexpr RaceProfile bez{
             .nox = dice("d20 [1..20]"),
         },
     .feature_chance = dice("d4+1 [2..5]"),
-    .armor_chance = dice("d8 [1..8]"),
+    .armour_chance = dice("d8 [1..8]"),
     .move_second_factor = 2,
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
@@ -40,14 +40,14 @@ inline constexpr RaceProfile bez{
     .location_die = "d10",
     .hit_locations =
         {
-            {.roll = "1", .name = "Lpesäke", .slot = 1},
-            {.roll = "2", .name = "Lpesäke", .slot = 1},
-            {.roll = "3-5", .name = "Kädet 1/2/3", .slot = 0, .parts = 3},
-            {.roll = "6", .name = "Siipi", .slot = 4},
-            {.roll = "7", .name = "Siipi", .slot = 4},
-            {.roll = "8", .name = "Vatsa", .slot = 7, .vital = true},
-            {.roll = "9", .name = "Rinta", .slot = 4, .vital = true},
-            {.roll = "10", .name = "Pää", .slot = 9, .vital = true},
+            {.roll = "1", .name = "Lpesäke", .slot = body_plan_2_slots::lpesake},
+            {.roll = "2", .name = "Lpesäke", .slot = body_plan_2_slots::lpesake},
+            {.roll = "3-5", .name = "Kädet 1/2/3", .slot = body_plan_2_slots::arms, .parts = 3},
+            {.roll = "6", .name = "Siipi", .slot = body_plan_2_slots::wings_and_chest},
+            {.roll = "7", .name = "Siipi", .slot = body_plan_2_slots::wings_and_chest},
+            {.roll = "8", .name = "Vatsa", .slot = body_plan_2_slots::belly, .vital = true},
+            {.roll = "9", .name = "Rinta", .slot = body_plan_2_slots::wings_and_chest, .vital = true},
+            {.roll = "10", .name = "Pää", .slot = body_plan_2_slots::head, .vital = true},
         },
 };
 

@@ -29,7 +29,7 @@ inline constexpr RaceProfile carh{
             .nox = dice("d100 [1..100]"),
         },
     .feature_chance = dice("d6 [1..6]"),
-    .armor_chance = dice("d8+3 [4..11]"),
+    .armour_chance = dice("d8+3 [4..11]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_3,

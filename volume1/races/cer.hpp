@@ -28,7 +28,7 @@ inline constexpr RaceProfile cer{
             .nox = dice("d20 [1..20]"),
         },
     .feature_chance = dice("d6 [1..6]"),
-    .armor_chance = dice("d6 [1..6]"),
+    .armour_chance = dice("d6 [1..6]"),
     .move_second_factor = 4,
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
@@ -40,13 +40,13 @@ inline constexpr RaceProfile cer{
     .location_die = "d10",
     .hit_locations =
         {
-            {.roll = "1", .name = "Lölly", .slot = 2},
-            {.roll = "2", .name = "Häntä", .slot = 3},
-            {.roll = "3-4", .name = "Käsi", .slot = 11},
-            {.roll = "5-6", .name = "Siipi", .slot = 3},
-            {.roll = "7-8", .name = "Siipi", .slot = 3},
-            {.roll = "9", .name = "Rinta", .slot = 6, .vital = true},
-            {.roll = "10", .name = "Pää", .slot = 9, .vital = true},
+            {.roll = "1", .name = "Lölly", .slot = body_plan_4_slots::lolly},
+            {.roll = "2", .name = "Häntä", .slot = body_plan_4_slots::tail_and_wings},
+            {.roll = "3-4", .name = "Käsi", .slot = body_plan_4_slots::arm},
+            {.roll = "5-6", .name = "Siipi", .slot = body_plan_4_slots::tail_and_wings},
+            {.roll = "7-8", .name = "Siipi", .slot = body_plan_4_slots::tail_and_wings},
+            {.roll = "9", .name = "Rinta", .slot = body_plan_4_slots::chest, .vital = true},
+            {.roll = "10", .name = "Pää", .slot = body_plan_4_slots::head, .vital = true},
         },
 };
 

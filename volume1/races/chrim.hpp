@@ -29,7 +29,7 @@ inline constexpr RaceProfile chrim{
             .nox = dice("d10 [1..10]"),
         },
     .feature_chance = dice("d12 [1..12]"),
-    .armor_chance = dice("d6 [1..6]"),
+    .armour_chance = dice("d6 [1..6]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 3},
     .body_plan = body_plan_3,

@@ -29,7 +29,7 @@ inline constexpr RaceProfile corq{
             .nox = dice("d100 [1..100]"),
         },
     .feature_chance = dice("3d4 [3..12]"),
-    .armor_chance = dice("d2 [1..2]"),
+    .armour_chance = dice("d2 [1..2]"),
     .race_rolls = {{{&Character::web_check, dice("d100")}}},
     .zox_extra_chance = dice("5"),
     .size_strength = {.die = 2, .largest_size = 16},

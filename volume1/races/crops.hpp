@@ -29,7 +29,7 @@ inline constexpr RaceProfile crops{
             .nox = dice("d100 [1..100]"),
         },
     .feature_chance = dice("2d12 [2..24]"),
-    .armor_chance = dice("d8 [1..8]"),
+    .armour_chance = dice("d8 [1..8]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
     .body_plan = body_plan_5,

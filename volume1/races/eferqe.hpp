@@ -29,7 +29,7 @@ inline constexpr RaceProfile eferqe{
             .nox = dice("d20 [1..20]"),
         },
     .feature_chance = dice("3d20 [3..60]"),
-    .armor_chance = dice("3d20 [3..60]"),
+    .armour_chance = dice("3d20 [3..60]"),
     .race_rolls = {{{&Character::ambidexter_check, dice("d100")}}},
     .zox_extra_chance = dice("3d20 [3..60]"),
     // With neither a random feature nor natural armour the extra ZOX die is certain.

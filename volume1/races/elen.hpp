@@ -29,9 +29,9 @@ inline constexpr RaceProfile elen{
             .nox = dice("d100+12 [13..112]"),
         },
     .feature_chance = dice("d3 [1..3]"),
-    .armor_chance = {},
+    .armour_chance = {},
     // Natural armour on every sheet: a d6, with no second die and no 3 made 7.
-    .fixed_armor_chance = 100,
+    .fixed_armour_chance = 100,
     .armour = {.die = 6, .three_counts_as_seven = false, .twelve_brings_second_die = false},
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},

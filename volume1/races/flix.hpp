@@ -29,7 +29,7 @@ inline constexpr RaceProfile flix{
             .nox = dice("d8 [1..8]"),
         },
     .feature_chance = dice("2d6 [2..12]"),
-    .armor_chance = dice("d6 [1..6]"),
+    .armour_chance = dice("d6 [1..6]"),
     .race_rolls = {{{&Character::bow_check, dice("d100")}, {&Character::bow_bonus, dice("d20")}}},
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},

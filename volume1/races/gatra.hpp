@@ -29,7 +29,7 @@ inline constexpr RaceProfile gatra{
             .nox = dice("3d12 [3..36]"),
         },
     .feature_chance = dice("d6 [1..6]"),
-    .armor_chance = dice("2d6+1 [3..13]"),
+    .armour_chance = dice("2d6+1 [3..13]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
     .body_plan = body_plan_6,

@@ -29,7 +29,7 @@ inline constexpr RaceProfile gax{
             .nox = dice("2d10+20 [22..40]"),
         },
     .feature_chance = dice("d10+3 [4..13]"),
-    .armor_chance = dice("d10+8 [9..18]"),
+    .armour_chance = dice("d10+8 [9..18]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     // Every Gax has an extra ZOX die: a d8 when the check fails.

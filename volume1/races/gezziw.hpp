@@ -29,7 +29,7 @@ inline constexpr RaceProfile gezziw{
             .nox = dice("3d20 [3..60]"),
         },
     .feature_chance = dice("d10 [1..10]"),
-    .armor_chance = dice("3d6 [3..18]"),
+    .armour_chance = dice("3d6 [3..18]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 3},
     .body_plan = body_plan_7,

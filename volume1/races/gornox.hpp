@@ -29,7 +29,7 @@ inline constexpr RaceProfile gornox{
             .nox = dice("d10+35 [36..45]"),
         },
     .feature_chance = dice("100"),
-    .armor_chance = dice("d20 [1..20]"),
+    .armour_chance = dice("d20 [1..20]"),
     .zox_extra_chance = dice("19"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_8,

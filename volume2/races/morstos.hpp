@@ -29,7 +29,7 @@ inline constexpr RaceProfile morstos{
             .nox = dice("3d10+2 [5..32]"),
         },
     .feature_chance = dice("d10"),
-    .armor_chance = dice("d12"),
+    .armour_chance = dice("d12"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_9,

@@ -29,7 +29,7 @@ inline constexpr RaceProfile ocif{
             .nox = dice("d10 [1..10]"),
         },
     .feature_chance = dice("d20"),
-    .armor_chance = dice("d2"),
+    .armour_chance = dice("d2"),
     .zox_extra_chance = dice("12"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_5,

@@ -29,7 +29,7 @@ inline constexpr RaceProfile ortox{
             .nox = dice("2d20 [2..40]"),
         },
     .feature_chance = dice("d3"),
-    .armor_chance = dice("d8"),
+    .armour_chance = dice("d8"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_6,

@@ -28,7 +28,7 @@ inline constexpr RaceProfile qix{
             .nox = dice("d1000+200 [201..1200]"),
         },
     .feature_chance = dice("d6"),
-    .armor_chance = dice("d4"),
+    .armour_chance = dice("d4"),
     .move_second_factor = 4,
     .zox_extra_chance = dice("0"),
     .size_strength = {.die = 0},
@@ -40,14 +40,14 @@ inline constexpr RaceProfile qix{
     .location_die = "d8",
     .hit_locations =
         {
-            {.roll = "1", .name = "Jalka", .slot = 4},
-            {.roll = "2", .name = "Häntä", .slot = 9},
-            {.roll = "3", .name = "Vatsa", .slot = 4, .vital = true},
-            {.roll = "4", .name = "Rinta", .slot = 6, .vital = true},
-            {.roll = "5", .name = "Käsi", .slot = 9},
-            {.roll = "6", .name = "Siipi", .slot = 9},
-            {.roll = "7", .name = "Siipi", .slot = 9},
-            {.roll = "8", .name = "Pää", .slot = 9, .vital = true},
+            {.roll = "1", .name = "Jalka", .slot = body_plan_10_slots::leg_and_belly},
+            {.roll = "2", .name = "Häntä", .slot = body_plan_10_slots::tail_arm_wings_and_head},
+            {.roll = "3", .name = "Vatsa", .slot = body_plan_10_slots::leg_and_belly, .vital = true},
+            {.roll = "4", .name = "Rinta", .slot = body_plan_10_slots::chest, .vital = true},
+            {.roll = "5", .name = "Käsi", .slot = body_plan_10_slots::tail_arm_wings_and_head},
+            {.roll = "6", .name = "Siipi", .slot = body_plan_10_slots::tail_arm_wings_and_head},
+            {.roll = "7", .name = "Siipi", .slot = body_plan_10_slots::tail_arm_wings_and_head},
+            {.roll = "8", .name = "Pää", .slot = body_plan_10_slots::tail_arm_wings_and_head, .vital = true},
         },
 };
 

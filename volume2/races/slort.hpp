@@ -29,7 +29,7 @@ inline constexpr RaceProfile slort{
             .nox = dice("d20+40 [41..60]"),
         },
     .feature_chance = dice("d12"),
-    .armor_chance = dice("d8"),
+    .armour_chance = dice("d8"),
     .move_second_factor = 2,
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},

@@ -29,7 +29,7 @@ inline constexpr RaceProfile tyrek{
             .nox = dice("2d10 [2..20]"),
         },
     .feature_chance = dice("d2"),
-    .armor_chance = dice("d4"),
+    .armour_chance = dice("d4"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_12,

@@ -29,7 +29,7 @@ inline constexpr RaceProfile tyrq{
             .nox = dice("2d12 [2..24]"),
         },
     .feature_chance = dice("d4"),
-    .armor_chance = dice("2d8 [2..16]"),
+    .armour_chance = dice("2d8 [2..16]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
     .body_plan = body_plan_12,

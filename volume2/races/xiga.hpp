@@ -29,7 +29,7 @@ inline constexpr RaceProfile xiga{
             .nox = dice("d8+32 [33..40]"),
         },
     .feature_chance = dice("d3"),
-    .armor_chance = dice("2d8+3 [5..19]"),
+    .armour_chance = dice("2d8+3 [5..19]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 0},
     .body_plan = body_plan_8,

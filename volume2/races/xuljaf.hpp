@@ -29,7 +29,7 @@ inline constexpr RaceProfile xuljaf{
             .nox = dice("d10+12 [13..22]"),
         },
     .feature_chance = dice("d8"),
-    .armor_chance = dice("d8"),
+    .armour_chance = dice("d8"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_9,

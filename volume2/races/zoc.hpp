@@ -29,7 +29,7 @@ inline constexpr RaceProfile zoc{
             .nox = dice("d12+100 [101..112]"),
         },
     .feature_chance = dice("d10"),
-    .armor_chance = dice("3d6 [3..18]"),
+    .armour_chance = dice("3d6 [3..18]"),
     .zox_extra_chance = dice("9"),
     .size_strength = {.die = 2},
     .body_plan = body_plan_7,

@@ -8,39 +8,29 @@
 #include <system_error>
 
 #include "console/console.hpp"
-#include "console/menu.hpp"
-#include "core/rules/volume.hpp"
-#include "core/sheet/text_layout.hpp"
+#include "console/console_volume.hpp"
+#include "core/rules/clock.hpp"
 
 namespace hahmot {
-
-/// One of the two programs: its volume of races, their sheets' text layouts and its menu.
-struct Program {
-    Volume volume;
-    TextLayouts text_layouts;
-    Menu menu;
-};
-
-/// The calendar time in whole seconds; only its low 16 bits seed the dice.
-using Clock = std::function<std::int64_t()>;
 
 /// What the program reads of the machine it runs on, so a test can pin it.
 struct Platform {
     Clock clock;
     Encoding locale_encoding;
     bool stdout_can_clear;
-    bool stdout_is_terminal = false;  // then every line is shown as it is written
+    bool stdout_is_terminal = false;                   // then every line is shown as it is written
     std::function<std::error_code()> write_failure{};  // why writing failed, where the output knows
 };
 
 /// Exit statuses.
 inline constexpr int exit_ok = 0;
-inline constexpr int exit_no_character = 1;  // no choice before the input ended, no character fits, or input or output failed
+inline constexpr int exit_no_character =
+    1;  // no choice before the input ended, no character fits, or input or output failed
 inline constexpr int exit_usage = 2;
 
 /// The whole program behind its entry point: parse the options, then show
 /// the menu or generate the race given by --race. Returns the exit status.
-int run(const Program& program, std::span<const char* const> args, std::istream& in, std::ostream& out,
+int run(const ConsoleVolume& console_volume, std::span<const char* const> args, std::istream& in, std::ostream& out,
         std::ostream& err, const Platform& platform);
 
 }  // namespace hahmot

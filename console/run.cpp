@@ -1,4 +1,4 @@
-#include "console/program.hpp"
+#include "console/run.hpp"
 
 #include <memory>
 #include <optional>
@@ -7,7 +7,7 @@
 
 #include "console/format.hpp"
 #include "console/options.hpp"
-#include "core/sheet/printable.hpp"
+#include "core/text/printable.hpp"
 #include "console/stats_writer.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
@@ -20,11 +20,12 @@ namespace hahmot {
 namespace {
 
 // Flushes the output so that a failed write is not reported as success.
-int finish(const Program& program, std::ostream& out, std::ostream& err, const Platform& platform, int status)
+int finish(const ConsoleVolume& console_volume, std::ostream& out, std::ostream& err, const Platform& platform,
+           int status)
 {
     out.flush();
     if (!out) {
-        err << program.volume.program << ": write error";
+        err << console_volume.volume.command << ": write error";
         if (const std::error_code why = platform.write_failure ? platform.write_failure() : std::error_code()) {
             err << ": " << why.message();
         }
@@ -35,29 +36,30 @@ int finish(const Program& program, std::ostream& out, std::ostream& err, const P
 }
 
 // title: the HTML page's, which names the race and the seeds.
-std::unique_ptr<SheetWriter> make_writer(Format format, const Program& program, std::ostream& out, Console& console,
-                                         std::string title)
+std::unique_ptr<SheetWriter> make_writer(Format format, const ConsoleVolume& console_volume, std::ostream& out,
+                                         Console& console, std::string title)
 {
     switch (format) {
     case Format::text: break;
-    case Format::json: return std::make_unique<JsonSheetWriter>(out, program.volume, program.text_layouts);
+    case Format::json:
+        return std::make_unique<JsonSheetWriter>(out, console_volume.volume, console_volume.text_layouts);
     case Format::html:
-        return std::make_unique<HtmlSheetWriter>(out, program.volume.program, program.volume.version,
+        return std::make_unique<HtmlSheetWriter>(out, console_volume.volume.command, console_volume.volume.version,
                                                  std::move(title));
     }
-    return std::make_unique<TextSheetWriter>(console, program.text_layouts);
+    return std::make_unique<TextSheetWriter>(console, console_volume.text_layouts);
 }
 
 // Characters of one race with consecutive seeds, each from an all-zero record
 // as in a run of its own. With the clock, the n-th is the one a run n seconds
 // later would make.
-void write_characters(const Program& program, const RaceProfile& race, const Options& options, const Clock& clock,
-                      std::ostream& out, Console& console)
+void write_characters(const ConsoleVolume& console_volume, const RaceProfile& race, const Options& options,
+                      const Clock& clock, std::ostream& out, Console& console)
 {
     const std::int64_t start = options.seed ? std::int64_t{*options.seed} : clock();
     const auto first_seed = static_cast<std::uint16_t>(start & 0xFFFF);
     const std::unique_ptr<SheetWriter> writer =
-        make_writer(options.format, program, out, console, sheets_title(race, first_seed, options.count));
+        make_writer(options.format, console_volume, out, console, sheets_title(race, first_seed, options.count));
     LcgDice dice;
     const HitLocationList layout = hit_location_list(race);
     writer->begin();
@@ -101,8 +103,8 @@ private:
 // run of its own seed makes it (with the clock, its low 16 bits).
 class WhereRun {
 public:
-    WhereRun(const Program& program, const RaceProfile& race, const Options& options, const Clock& clock)
-        : program_(program),
+    WhereRun(const ConsoleVolume& console_volume, const RaceProfile& race, const Options& options, const Clock& clock)
+        : console_volume_(console_volume),
           race_(race),
           options_(options),
           search_(race, *options.where, options.seed ? *options.seed : static_cast<std::uint16_t>(clock() & 0xFFFF)),
@@ -125,13 +127,13 @@ public:
         writer.end();
         if (written < options_.count) {
             out.flush();
-            err << program_.volume.program << ": only " << written << " of the 65536 " << race_.name.view()
+            err << console_volume_.volume.command << ": only " << written << " of the 65536 " << race_.name.view()
                 << " characters fit the condition '" << printable(options_.where_text) << "'\n";
         }
     }
 
 private:
-    const Program& program_;
+    const ConsoleVolume& console_volume_;
     const RaceProfile& race_;
     const Options& options_;
     SeedSearch search_;
@@ -146,51 +148,53 @@ std::string where_title(const RaceProfile& race, std::string_view condition)
 }
 
 // The line that says no character fits --where: of the race, or of any race.
-void say_none_fits(const Program& program, const RaceProfile* race, std::string_view condition, std::ostream& err)
+void say_none_fits(const ConsoleVolume& console_volume, const RaceProfile* race, std::string_view condition,
+                   std::ostream& err)
 {
-    err << program.volume.program << ": no "
+    err << console_volume.volume.command << ": no "
         << (race != nullptr ? std::string(race->name.view()) + " character" : std::string("character of any race"))
         << " fits the condition '" << printable(condition) << "'\n";
 }
 
 // A race's characters as the options ask: consecutive seeds, or those that
 // fit --where. Clears the screen first for text, not when none fits.
-int write_race(const Program& program, const RaceProfile& race, const Options& options, const Platform& platform,
-               std::ostream& out, Console& console, std::ostream& err)
+int write_race(const ConsoleVolume& console_volume, const RaceProfile& race, const Options& options,
+               const Platform& platform, std::ostream& out, Console& console, std::ostream& err)
 {
     if (!options.where) {
         if (options.format == Format::text) console.clear_screen();
-        write_characters(program, race, options, platform.clock, out, console);
+        write_characters(console_volume, race, options, platform.clock, out, console);
         return exit_ok;
     }
-    WhereRun run(program, race, options, platform.clock);
+    WhereRun run(console_volume, race, options, platform.clock);
     if (!run.any()) {
         console.flush();
-        say_none_fits(program, &race, options.where_text, err);
+        say_none_fits(console_volume, &race, options.where_text, err);
         return exit_no_character;
     }
     if (options.format == Format::text) console.clear_screen();
     // One sheet's page is named for its race and seed, as without --where.
-    const std::unique_ptr<SheetWriter> writer = make_writer(
-        options.format, program, out, console, options.count == 1 ? std::string() : where_title(race, options.where_text));
+    const std::unique_ptr<SheetWriter> writer =
+        make_writer(options.format, console_volume, out, console,
+                    options.count == 1 ? std::string() : where_title(race, options.where_text));
     run.write(*writer, console, err);
     return exit_ok;
 }
 
 }  // namespace
 
-int run(const Program& program, std::span<const char* const> args, std::istream& in, std::ostream& out,
+int run(const ConsoleVolume& console_volume, std::span<const char* const> args, std::istream& in, std::ostream& out,
         std::ostream& err, const Platform& platform)
 {
-    std::optional<Options> options = parse_options(program, args, err);
+    std::optional<Options> options = parse_options(console_volume, args, err);
     if (!options) return exit_usage;
     if (options->help || options->version) {
         if (options->help) {
-            print_help(program, out);
+            print_help(console_volume, out);
         } else {
-            out << program.volume.program << " " << program.volume.version << "\n";
+            out << console_volume.volume.command << " " << console_volume.volume.version << "\n";
         }
-        return finish(program, out, err, platform, exit_ok);
+        return finish(console_volume, out, err, platform, exit_ok);
     }
 
     Console console(out, options->encoding.value_or(platform.locale_encoding), platform.stdout_can_clear,
@@ -201,40 +205,40 @@ int run(const Program& program, std::span<const char* const> args, std::istream&
             filter = {.condition = printable(options->where_text),
                       .fits = [&where = *options->where](const RolledCharacter& r) { return where.holds(r); }};
         }
-        if (!write_stats(program, options->race, filter, options->format, out, console)) {
-            say_none_fits(program, options->race ? &program.volume.race(*options->race) : nullptr, options->where_text,
-                          err);
-            return finish(program, out, err, platform, exit_no_character);
+        if (!write_stats(console_volume, options->race, filter, options->format, out, console)) {
+            say_none_fits(console_volume, options->race ? &console_volume.volume.race(*options->race) : nullptr,
+                          options->where_text, err);
+            return finish(console_volume, out, err, platform, exit_no_character);
         }
-        return finish(program, out, err, platform, exit_ok);
+        return finish(console_volume, out, err, platform, exit_ok);
     }
     if (options->race) {
-        const int status =
-            write_race(program, program.volume.race(*options->race), *options, platform, out, console, err);
-        return finish(program, out, err, platform, status);
+        const int status = write_race(console_volume, console_volume.volume.race(*options->race), *options, platform,
+                                      out, console, err);
+        return finish(console_volume, out, err, platform, status);
     }
 
     console.clear_screen();
-    const MenuChoice choice = choose_from_menu(program.menu, in, console);
+    const MenuChoice choice = choose_from_menu(console_volume.menu, in, console);
     if (choice.kind != MenuChoice::Kind::entry) {
         console.end_line();  // the shell's prompt then starts on a fresh line
         if (choice.kind == MenuChoice::Kind::read_error) {
             console.flush();
-            err << program.volume.program << ": read error: " << choice.error << "\n";
+            err << console_volume.volume.command << ": read error: " << choice.error << "\n";
         }
-        return finish(program, out, err, platform, exit_no_character);
+        return finish(console_volume, out, err, platform, exit_no_character);
     }
     switch (choice.entry->action) {
     case MenuEntry::Action::race:
-        return finish(program, out, err, platform,
-                      write_race(program, *choice.entry->race, *options, platform, out, console, err));
-    case MenuEntry::Action::thanks: program.menu.show_thanks(console); break;
+        return finish(console_volume, out, err, platform,
+                      write_race(console_volume, *choice.entry->race, *options, platform, out, console, err));
+    case MenuEntry::Action::thanks: console_volume.menu.show_thanks(console); break;
     case MenuEntry::Action::quit:
         console.clear_screen();
         console.put_text(goodbye_line);
         break;
     }
-    return finish(program, out, err, platform, exit_ok);
+    return finish(console_volume, out, err, platform, exit_ok);
 }
 
 }  // namespace hahmot

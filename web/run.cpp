@@ -1,20 +1,20 @@
-#include "web/program.hpp"
+#include "web/run.hpp"
 
 #include <arpa/inet.h>
-#include <getopt.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <thread>
 
+#include "core/rules/clock.hpp"
 #include "core/rules/version.hpp"
-#include "core/sheet/printable.hpp"
+#include "core/text/command_line.hpp"
+#include "core/text/printable.hpp"
+#include "core/text/whole_number.hpp"
 #include "web/http_server.hpp"
 #include "web/qr.hpp"
 #include "web/random.hpp"
@@ -27,25 +27,12 @@ namespace {
 
 constexpr std::string_view program_name = "hahmot-web";
 
-enum OptionId : int { opt_listen = 1, opt_db, opt_rolls, opt_help, opt_version };
+// Each option's place in options_taken.
+enum OptionId : std::size_t { opt_listen, opt_db, opt_rolls, opt_help, opt_version };
 
-constexpr option long_options[] = {
-    {"listen", required_argument, nullptr, opt_listen},
-    {"db", required_argument, nullptr, opt_db},
-    {"rolls-per-minute", required_argument, nullptr, opt_rolls},
-    {"help", no_argument, nullptr, opt_help},
-    {"version", no_argument, nullptr, opt_version},
-    {nullptr, 0, nullptr, 0},
+constexpr CommandLineOption options_taken[] = {
+    {"listen", true}, {"db", true}, {"rolls-per-minute", true}, {"help", false, 'h'}, {"version", false},
 };
-
-std::optional<unsigned long> whole_number(std::string_view text, unsigned long most)
-{
-    unsigned long value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end || value > most) return std::nullopt;
-    return value;
-}
 
 bool is_address(const std::string& text)
 {
@@ -70,13 +57,6 @@ bool parse_listen(std::string_view text, WebOptions& options)
     options.address = std::move(address);
     options.port = static_cast<std::uint16_t>(*port);
     return true;
-}
-
-// As the other programs say it: the problem as one harmless line, then where to look.
-void usage_error(std::ostream& err, const std::string& problem)
-{
-    err << program_name << ": " << printable(problem) << "\nUsage: " << program_name << " [OPTION]...; '"
-        << program_name << " --help' lists the options\n";
 }
 
 bool unspecified(const std::string& address) { return address == "0.0.0.0" || address == "::"; }
@@ -122,7 +102,7 @@ std::string web_usage()
            "  --db FILE               the table's database (default\n"
            "                          $XDG_DATA_HOME/hahmot/table.db); :memory: forgets it\n"
            "  --rolls-per-minute N    at most N rolls a minute (default 60, 0 no limit)\n"
-           "  --help                  show this help and exit\n"
+           "  -h, --help              show this help and exit\n"
            "  --version               show the version and exit\n"
            "\n"
            "Exit status: 0 after SIGINT or SIGTERM, 1 when it can't start, 2 on a usage error.\n";
@@ -130,48 +110,33 @@ std::string web_usage()
 
 std::optional<WebOptions> parse_web_options(std::span<const char* const> args, std::ostream& err)
 {
+    const auto fail = [&](const std::string& problem) {
+        err << usage_error(program_name, problem);
+        return false;
+    };
     WebOptions options;
-    std::vector<char*> argv;
-    for (const char* arg : args) argv.push_back(const_cast<char*>(arg));
-    argv.push_back(nullptr);
-    opterr = 0;
-    optind = 0;  // restart getopt_long for each call
-    const int argc = static_cast<int>(args.size());
-    for (;;) {
-        const int id = getopt_long(argc, argv.data(), ":", long_options, nullptr);
-        if (id == -1) break;
-        const std::string arg = optind > 0 && optind <= argc ? argv[static_cast<std::size_t>(optind - 1)] : "";
+    const auto take = [&](std::size_t id, const std::string& value) {
         switch (id) {
         case opt_listen:
-            if (!parse_listen(optarg, options)) {
-                usage_error(err, "invalid address '" + std::string(optarg) + "' (expected ADDR:PORT)");
-                return std::nullopt;
-            }
+            if (!parse_listen(value, options)) return fail("invalid address '" + value + "' (expected ADDR:PORT)");
             break;
         case opt_db:
-            if (*optarg == '\0') {
-                usage_error(err, "--db needs a file");
-                return std::nullopt;
-            }
-            options.database = optarg;
+            if (value.empty()) return fail("--db needs a file");
+            options.database = value;
             break;
         case opt_rolls: {
-            const std::optional<unsigned long> n = whole_number(optarg, 1000000);
-            if (!n) {
-                usage_error(err, "invalid number of rolls '" + std::string(optarg) + "'");
-                return std::nullopt;
-            }
+            const std::optional<unsigned long> n = whole_number(value, 1000000);
+            if (!n) return fail("invalid number of rolls '" + value + "'");
             options.rolls_per_minute = static_cast<unsigned>(*n);
             break;
         }
         case opt_help: options.help = true; break;
         case opt_version: options.version = true; break;
-        case ':': usage_error(err, "option '" + arg + "' needs a value"); return std::nullopt;
-        default: usage_error(err, "unknown option '" + arg + "'"); return std::nullopt;
         }
-    }
-    if (optind < argc) {
-        usage_error(err, "unexpected argument '" + std::string(argv[static_cast<std::size_t>(optind)]) + "'");
+        return true;
+    };
+    if (const std::optional<std::string> problem = read_command_line(args, options_taken, take)) {
+        if (!problem->empty()) fail(*problem);
         return std::nullopt;
     }
     return options;
@@ -249,7 +214,7 @@ int run_web(std::span<const char* const> args, std::ostream& out, std::ostream& 
         Site site(store, {.hosts = hosts_for(options->address, port),
                           .base_address = "http://" + with_port(shown, port),
                           .rolls_per_minute = options->rolls_per_minute,
-                          .clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
+                          .clock = calendar_seconds,
                           .seeds = random_seed,
                           .log = &err});
         out << site.players_address() << "\n" << site.game_master_address() << "\n\n";
