@@ -18,9 +18,10 @@ run: build
 run-ho: build
 	./out/run/hahmot-ho
 
-# The table's web server on loopback, its table in the user's data folder.
+# The table's web server on loopback, its table in the user's data folder;
+# ARGS are its options: make serve ARGS='--listen 0.0.0.0:8420'.
 serve: build
-	./out/run/hahmot-web
+	./out/run/hahmot-web $(ARGS)
 
 # Every test, in the release build with g++ (with the plain default-generator
 # build and the Debian package among them) and under the sanitizers with

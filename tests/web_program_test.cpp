@@ -14,6 +14,7 @@
 
 #include "web/run.hpp"
 #include "tests/http_client.hpp"
+#include "tests/process.hpp"
 #include "tests/server_process.hpp"
 #include "tests/support.hpp"
 
@@ -47,8 +48,8 @@ TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
     std::string master;
     {
         ServerProcess server = start_server(db);
-        players = server.line(0);
-        master = server.line(1);
+        players = server.players_address();
+        master = server.game_master_address();
         const std::uint16_t port = server.port();
         EXPECT_TRUE(players.starts_with("http://" + host_of(port) + "/t/")) << players;
         EXPECT_TRUE(master.starts_with("http://" + host_of(port) + "/gm/")) << master;
@@ -59,8 +60,8 @@ TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
         EXPECT_EQ(server.wait_for_exit(10s), 0) << server.err();
     }
     ServerProcess again = start_server(db);
-    EXPECT_EQ(path_of(again.line(0)), path_of(players));
-    EXPECT_EQ(path_of(again.line(1)), path_of(master));
+    EXPECT_EQ(path_of(again.players_address()), path_of(players));
+    EXPECT_EQ(path_of(again.game_master_address()), path_of(master));
 }
 
 // On every address the printed addresses name one that the phones can reach,
@@ -68,7 +69,7 @@ TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
 TEST(WebProgram, OnTheTablesNetworkNamesAnAddressThePhonesReach)
 {
     ServerProcess server(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", "0.0.0.0:0", "--db", ":memory:"});
-    const std::string players = server.line(0);
+    const std::string players = server.players_address();
     const std::uint16_t port = server.port();
     const std::vector<std::string> addresses = web::machine_addresses();
     const std::string shown = addresses.empty() ? "127.0.0.1" : addresses.front();
@@ -77,6 +78,40 @@ TEST(WebProgram, OnTheTablesNetworkNamesAnAddressThePhonesReach)
     EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), "localhost:" + std::to_string(port))).status, 200);
     EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), "rebound.example:" + std::to_string(port))).status,
               403);
+}
+
+// What the terminal shows: each address after its label, the code under the
+// players', and how to stop; on loopback, the one command that lets the
+// phones in, on the port it listens on.
+TEST(WebProgram, LabelsWhatItPrintsAndSaysHowToReachThePhones)
+{
+    ServerProcess server = start_server(":memory:");
+    const std::uint16_t port = server.port();
+    const std::string out = server.read_until("Ctrl-C.\n");
+    EXPECT_TRUE(out.starts_with("Pelaajat: http://" + host_of(port) + "/t/")) << out;
+    EXPECT_LT(out.find("\u2588"), out.find("\nPelinjohtaja (älä jaa): http://" + host_of(port) + "/gm/")) << out;
+    EXPECT_TRUE(out.ends_with("\n\nPuhelimet eivät tavoita tätä osoitetta. Jotta tavoittavat, käynnistä: "
+                              "hahmot-web --listen 0.0.0.0:" +
+                              std::to_string(port) + "\nPysäytä palvelin painamalla Ctrl-C.\n"))
+        << out;
+
+    ServerProcess everywhere(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", "0.0.0.0:0", "--db", ":memory:"});
+    const std::string shown = everywhere.read_until("Ctrl-C.\n");
+    EXPECT_EQ(shown.find("Puhelimet"), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with("/gm/" + everywhere.game_master_address().substr(
+                                             everywhere.game_master_address().rfind('/') + 1) +
+                                "\n\nPysäytä palvelin painamalla Ctrl-C.\n"))
+        << shown;
+}
+
+TEST(WebProgram, AStandardOutputThatCantBeWrittenIsStatusOne)
+{
+    testing::Launch launch;
+    launch.argv = {HAHMOT_WEB_PATH, "--listen", "127.0.0.1:0", "--db", ":memory:"};
+    launch.stdout_path = "/dev/full";
+    const testing::ProcessResult result = testing::run_process(launch);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.err, "hahmot-web: can't write the addresses to standard output\n");
 }
 
 TEST(WebProgram, ASecondServerOnTheSamePortFails)
@@ -90,7 +125,7 @@ TEST(WebProgram, ASecondServerOnTheSamePortFails)
     EXPECT_EQ(second.out(), "");
     // The first keeps every connection.
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.line(0)), host_of(port))).status, 200);
+        EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.players_address()), host_of(port))).status, 200);
     }
 }
 
@@ -118,7 +153,7 @@ TEST(WebProgram, StopsCleanlyAfterTheAnswersUnderWay)
     testing::TempDir dir;
     ServerProcess server = start_server(dir.file("table.db"));
     const std::uint16_t port = server.port();
-    const std::string players = path_of(server.line(0));
+    const std::string players = path_of(server.players_address());
     HttpConnection idle(port);
     ASSERT_TRUE(idle.send(http_request("GET", players, host_of(port))));
     ASSERT_EQ(idle.receive().status, 200);
@@ -162,7 +197,7 @@ TEST(WebDurability, EveryAnsweredRollSurvivesSigkill)
     {
         ServerProcess server = start_server(db, {"--rolls-per-minute", "0"});
         const std::uint16_t port = server.port();
-        players = path_of(server.line(0));
+        players = path_of(server.players_address());
         std::mutex mutex;
         std::atomic<bool> killed{false};
         std::vector<std::thread> clients;
@@ -196,7 +231,7 @@ TEST(WebDurability, EveryAnsweredRollSurvivesSigkill)
 
     ServerProcess server = start_server(db);
     const std::uint16_t port = server.port();
-    EXPECT_EQ(path_of(server.line(0)), players);
+    EXPECT_EQ(path_of(server.players_address()), players);
     for (const auto& [location, roll] : answered) {
         const HttpAnswer now = http_exchange(port, http_request("GET", location + ".json", host_of(port)));
         EXPECT_EQ(now.status, 200) << location;

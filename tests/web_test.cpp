@@ -50,7 +50,7 @@ TEST_F(WebFlow, PlayersRollAndTheGameMasterSeesEveryRoll)
     const HttpAnswer form = get(players());
     ASSERT_EQ(form.status, 200);
     EXPECT_EQ(form.header("content-type"), "text/html; charset=utf-8");
-    EXPECT_NE(form.body.find("<optgroup label=\"Hahmot A-G\">"), std::string::npos);
+    EXPECT_NE(form.body.find("<optgroup label=\"Rodut A–G\">"), std::string::npos);
     EXPECT_NE(form.body.find("<option value=\"ho/11\">Zoc</option>"), std::string::npos);
 
     const std::string first = rolled(post(players() + "/roll", "race=ag%2Fbez&name=%C3%84ij%C3%A4l%C3%A4&player=Pekka"));
@@ -91,11 +91,17 @@ TEST_F(WebFlow, PlayersRollAndTheGameMasterSeesEveryRoll)
 
     // The game master's page lists both; taking one out keeps it in the log, marked.
     const std::string master = get(game_master()).body;
-    EXPECT_NE(master.find("<td class=\"who\">Pekka</td><td class=\"who\">Äijälä</td><td>Bez</td>"), std::string::npos);
-    EXPECT_NE(master.find("<td class=\"who\">Liisa</td><td class=\"who\"></td><td>Qix</td>"), std::string::npos);
-    EXPECT_EQ(post(game_master() + "/c/1/out", "").header("location"), game_master());
+    EXPECT_NE(master.find("<td class=\"who\" data-label=\"Pelaaja\">Pekka</td><td class=\"who\" data-label=\"Nimi\">"
+                          "Äijälä</td><td data-label=\"Rotu\">Bez</td>"),
+              std::string::npos);
+    EXPECT_NE(master.find("<td class=\"who\" data-label=\"Pelaaja\">Liisa</td><td class=\"who\" data-label=\"Nimi\">"
+                          "</td><td data-label=\"Rotu\">Qix</td>"),
+              std::string::npos);
+    // Back to the row that changed.
+    EXPECT_EQ(post(game_master() + "/c/1/out", "").header("location"), game_master() + "#roll-1");
     const std::string marked = get(game_master()).body;
-    EXPECT_NE(marked.find("<tr class=\"out\"><td class=\"who\">Pekka</td>"), std::string::npos);
+    EXPECT_NE(marked.find("<tr id=\"roll-1\" class=\"out\"><td class=\"who\" data-label=\"Pelaaja\">Pekka</td>"),
+              std::string::npos);
     EXPECT_NE(marked.find("pois seurueesta"), std::string::npos);
 
     const json party = json::parse(get(game_master() + "/party.json").body);
@@ -241,6 +247,85 @@ TEST_F(WebFlow, TheLogNamesNoCode)
     EXPECT_NE(lines.find(time + " GET /t/CODE 404 "), std::string::npos) << lines;
 }
 
+// What a player sees: who is in the party, a form that remembers the last
+// roll's race and player, titles that name the character, and refusals that
+// say why and lead back.
+TEST_F(WebFlow, ThePlayersPagesRememberMarkAndExplain)
+{
+    const HttpAnswer first = post(players() + "/roll", "race=ho%2Fqix&name=%C3%84ij%C3%A4&player=+Pekka+Pelaaja");
+    ASSERT_EQ(first.status, 303);
+    EXPECT_EQ(first.header("set-cookie"),
+              "lomake=race=ho%2F4&player=Pekka%20Pelaaja; Path=" + players() +
+                  "; Max-Age=2592000; HttpOnly; SameSite=Strict");
+    ASSERT_EQ(post(players() + "/roll", "race=ag/1&name=Toinen").status, 303);
+    ASSERT_EQ(post(game_master() + "/c/2/out", "").status, 303);
+
+    const std::string list = get(players()).body;
+    EXPECT_NE(list.find("Äijä (Pekka Pelaaja)</a>, Qix <span class=\"mark\">seurueessa</span>"), std::string::npos);
+    EXPECT_NE(list.find("<li class=\"out\"><a href=\"" + players() + "/c/2\">Toinen</a>, Adeveq "
+                        "<span class=\"mark\">pois seurueesta</span>"),
+              std::string::npos);
+
+    // The cookie fills in the race and the player, never the character's name.
+    const std::string filled = get(players(), "Cookie: other=1; lomake=race=ho%2Fqix&player=Pekka%20Pelaaja\r\n").body;
+    EXPECT_NE(filled.find("<option value=\"ho/4\" selected>"), std::string::npos);
+    EXPECT_NE(filled.find("id=\"player\" name=\"player\" maxlength=\"60\" autocomplete=\"off\" value=\"Pekka Pelaaja\""),
+              std::string::npos);
+    EXPECT_NE(filled.find("id=\"name\" name=\"name\" maxlength=\"60\" autocomplete=\"off\" value=\"\""),
+              std::string::npos);
+    for (std::string_view bad : {"lomake=race=xx%2F1&player=%0A", "lomake=race=ag/1&player=%", "lomakex=player=Y"}) {
+        const std::string page = get(players(), "Cookie: " + std::string(bad) + "\r\n").body;
+        EXPECT_EQ(page.find(" selected>"), std::string::npos) << bad;
+        EXPECT_EQ(page.find("value=\"Y\""), std::string::npos) << bad;
+    }
+
+    EXPECT_NE(get(players() + "/c/1").body.find("<title>Äijä · Qix</title>"), std::string::npos);
+    EXPECT_NE(get(players() + "/c/2").body.find("<title>Toinen · Adeveq</title>"), std::string::npos);
+
+    // A form that came back keeps what was typed; an unreadable one says so.
+    const HttpAnswer bad_race = post(players() + "/roll", "race=zz&name=Kolmas&player=Aino");
+    EXPECT_EQ(bad_race.status, 400);
+    EXPECT_NE(bad_race.body.find("value=\"Kolmas\""), std::string::npos);
+    EXPECT_NE(bad_race.body.find("role=\"alert\">Valitse rotu luettelosta.</p>"), std::string::npos);
+    EXPECT_EQ(bad_race.body.find("http-equiv=\"refresh\""), std::string::npos);
+    const HttpAnswer unreadable = post(players() + "/roll", "race=%zz");
+    EXPECT_EQ(unreadable.status, 400);
+    EXPECT_NE(unreadable.body.find("<form method=\"post\""), std::string::npos);
+
+    // Refusals name no bare status, and lead back to where the request came from.
+    const std::vector<std::pair<std::string, std::string>> refusals{
+        {players() + "/c/99", "<a href=\"" + players() + "\">Takaisin pöytään</a>"},
+        {game_master() + "/c/99/out", "<a href=\"" + game_master() + "\">Takaisin pelinjohtajan sivulle</a>"},
+        {"/t/nobody", "<a href=\"/\">Etusivulle</a>"},
+        {"/sheet/ag/1/70000", "<a href=\"/\">Etusivulle</a>"}};
+    for (const auto& [target, back] : refusals) {
+        const HttpAnswer answer = target.ends_with("/out") ? post(target, "") : get(target);
+        EXPECT_EQ(answer.status, 404) << target;
+        EXPECT_NE(answer.body.find("<h1>Pyyntö hylättiin</h1>\n<p>Osoitteessa ei ole sivua."), std::string::npos)
+            << target << answer.body;
+        EXPECT_NE(answer.body.find(back), std::string::npos) << target << answer.body;
+    }
+}
+
+// The front page says what the server is; a request by a name the server
+// doesn't answer to is told the addresses that work. Neither holds a code.
+TEST_F(WebFlow, TheFrontPageAndTheUnknownNameCarryNoCode)
+{
+    const HttpAnswer front = get("/");
+    EXPECT_EQ(front.status, 200);
+    EXPECT_NE(front.body.find("<main>\n<h1>Pelipöydän hahmonluonti</h1>"), std::string::npos);
+    EXPECT_NE(front.body.find("päätteeseen, jossa palvelin käynnistettiin"), std::string::npos);
+    const HttpAnswer unknown =
+        http_exchange(port, http_request("GET", players(), "laptop.local:" + std::to_string(port)));
+    EXPECT_EQ(unknown.status, 403);
+    EXPECT_NE(unknown.body.find("<a href=\"http://" + host + "/\">http://" + host + "</a>"), std::string::npos);
+    EXPECT_NE(unknown.body.find("http://localhost:" + std::to_string(port)), std::string::npos);
+    for (const HttpAnswer* answer : {&front, &unknown}) {
+        EXPECT_EQ(answer->body.find(store->codes().players), std::string::npos);
+        EXPECT_EQ(answer->body.find(store->codes().game_master), std::string::npos);
+    }
+}
+
 class WebRollLimit : public testing::WebServerTest {
 protected:
     void SetUp() override
@@ -255,9 +340,15 @@ TEST_F(WebRollLimit, ATableRollsAtMostTheLimitEachMinute)
     EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
     now += 20;
     EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
-    const HttpAnswer refused = post(players() + "/roll", "race=ag/1");
+    const HttpAnswer refused = post(players() + "/roll", "race=ho/2&name=Kolmas&player=Aino");
     EXPECT_EQ(refused.status, 429);
     EXPECT_EQ(refused.header("retry-after"), "40");
+    // The form again, with what was typed and when to try again.
+    EXPECT_NE(refused.body.find("Yritä uudelleen 40 sekunnin kuluttua."), std::string::npos);
+    EXPECT_NE(refused.body.find("<option value=\"ho/2\" selected>"), std::string::npos);
+    EXPECT_NE(refused.body.find("value=\"Kolmas\""), std::string::npos);
+    EXPECT_NE(refused.body.find("value=\"Aino\""), std::string::npos);
+    EXPECT_EQ(refused.header("set-cookie"), "");
     now += 40;
     EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
     EXPECT_EQ(store->rolls().size(), 3u);
@@ -326,7 +417,8 @@ const HostileCase hostile_cases[] = {
     {"GameMastersCodeForPlayers", [](auto&, auto& g, auto& h) { return http_request("GET", "/t/" + g.substr(4), h); }, 404},
     {"PlayersCodeForGameMaster", [](auto& p, auto&, auto& h) { return http_request("GET", "/gm/" + p.substr(3), h); }, 404},
     {"UnknownPath", [](auto&, auto&, auto& h) { return http_request("GET", "/etc/passwd", h); }, 404},
-    {"Root", [](auto&, auto&, auto& h) { return http_request("GET", "/", h); }, 404},
+    {"PostRoot", [](auto&, auto&, auto& h) { return roll_with("", h, "race=ag/1"); }, 404},
+    {"PutRoot", [](auto&, auto&, auto& h) { return http_request("PUT", "/", h); }, 405},
     {"DotDot", [](auto& p, auto& g, auto& h) { return http_request("GET", p + "/../" + g.substr(1), h); }, 404},
     {"EncodedDotDot", [](auto& p, auto&, auto& h) { return http_request("GET", p + "/%2e%2e/c/1", h); }, 404},
     {"EncodedNul", [](auto& p, auto&, auto& h) { return http_request("GET", p + "%00", h); }, 404},

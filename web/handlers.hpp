@@ -24,14 +24,24 @@ struct Context {
 /// A page: the answer to a request its route matched.
 using Handler = Response (*)(Context&);
 
-/// The short page that says why a request was refused.
+/// The short page that says why a request was refused, leading back to the
+/// front page.
 Response refused(int status);
+
+/// The page for a request by a Host the site doesn't answer to.
+Response unknown_host(const SiteOptions& options);
+
+/// The name of the cookie that keeps the players' form, and what it may hold.
+inline constexpr std::string_view form_cookie = "lomake";
 
 /// The players' address, http://HOST:PORT/t/CODE.
 std::string players_address(const SiteOptions& options, const TableCodes& codes);
 
 /// The pages, each named for its route.
 namespace handlers {
+
+// What this server is: /.
+Response front(Context& c);
 
 // The players' page and their rolls: /t/{t}...
 Response players(Context& c);

@@ -18,6 +18,7 @@ struct Request {
     std::string sec_fetch_site;
     std::string content_type;
     std::string content_encoding;
+    std::string cookie;
     std::string body;
 };
 

@@ -1,5 +1,6 @@
 #include "web/pages.hpp"
 
+#include <array>
 #include <sstream>
 
 #include "core/sheet/html_page.hpp"
@@ -110,7 +111,9 @@ std::string players_page(std::string_view code, std::span<const StoredRoll> roll
     const Live live{players_base(code) + "/events", players_base(code), changes, form.message.empty() ? 30 : 0};
     begin_page(page, texts::players_title, false, &live);
     page.element("h1", texts::players_title).markup("\n");
-    if (!form.message.empty()) page.element("p class=\"message\" id=\"message\"", form.message).markup("\n");
+    if (!form.message.empty()) {
+        page.markup("<p class=\"message\" id=\"message\" role=\"alert\">").text(form.message).markup("</p>\n");
+    }
     page.markup("<form method=\"post\" action=\"").text(players_base(code) + "/roll").markup("\">\n");
     page.markup("<label for=\"race\">").text(texts::race_label).markup("</label>\n");
     race_options(page, form.race);
@@ -121,8 +124,11 @@ std::string players_page(std::string_view code, std::span<const StoredRoll> roll
     if (rolls.empty()) page.element("p", texts::no_rolls).markup("\n");
     page.markup("<ul id=\"rolls\">\n");
     for (auto roll = rolls.rbegin(); roll != rolls.rend(); ++roll) {
-        page.markup("<li><a href=\"").text(players_base(code) + "/c/" + std::to_string(roll->id)).markup("\">");
-        page.text(who(*roll)).markup("</a>, ").text(race_name(*roll)).markup("</li>\n");
+        page.markup(roll->in_party ? "<li>" : "<li class=\"out\">");
+        page.markup("<a href=\"").text(players_base(code) + "/c/" + std::to_string(roll->id)).markup("\">");
+        page.text(who(*roll)).markup("</a>, ").text(race_name(*roll)).markup(" ");
+        page.element("span class=\"mark\"", roll->in_party ? texts::in_party : texts::taken_out);
+        page.markup("</li>\n");
     }
     page.markup("</ul>\n</div>\n");
     end_page(page, &live);
@@ -137,6 +143,14 @@ std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id)
             {std::string(texts::as_text), base + ".txt"}};
 }
 
+std::string roll_title(const StoredRoll& roll)
+{
+    if (roll.roll.name.empty()) return {};
+    return roll.roll.name + " · " + std::string(race_name(roll));
+}
+
+std::string roll_row(std::int64_t id) { return "roll-" + std::to_string(id); }
+
 std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls,
                              std::string_view changes)
 {
@@ -145,12 +159,13 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     HtmlPage page(out);
     const Live live{base + "/events", base, changes, 10};
     begin_page(page, texts::game_master_title, true, &live);
-    page.element("h1", texts::game_master_title).markup("\n");
+    page.element("h1", texts::game_master_title).markup("\n<div class=\"top\">\n<section>\n");
 
     page.element("h2", texts::players_address).markup("\n<div class=\"show\" id=\"players-address\" data-live>\n");
-    page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
+    page.markup("<div class=\"qr\" id=\"qr\" role=\"img\" aria-label=\"").text(texts::qr_name).markup("\">");
+    page.markup(qr_svg(qr_code(players_address))).markup("</div>\n");
     page.markup("<p class=\"address\"><a id=\"players\" href=\"").text(players_address).markup("\">");
-    page.text(players_address).markup("</a></p>\n</div>\n");
+    page.text(players_address).markup("</a></p>\n</div>\n</section>\n<section>\n");
 
     page.element("h2", texts::party_heading).markup("\n");
     page.markup("<nav><a href=\"").text(base + "/party").markup("\">").text(texts::print_party).markup("</a>");
@@ -165,32 +180,39 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     }
     page.markup("</ul>\n");
     if (!anyone) page.element("p", texts::no_party).markup("\n");
-    page.markup("</div>\n");
+    page.markup("</div>\n</section>\n</div>\n");
 
     page.element("h2", texts::all_rolls_heading);
     page.markup("\n<div class=\"scroll\" id=\"all-rolls\" data-live>\n<table id=\"log\">\n<thead><tr>");
-    for (std::string_view column :
-         {texts::player_column, texts::name_column, texts::race_column, texts::seed_column, texts::time_column}) {
-        page.element("th", column);
-    }
-    page.markup("<th></th></tr></thead>\n<tbody>\n");
+    constexpr std::array columns{texts::player_column, texts::name_column, texts::race_column, texts::seed_column,
+                                 texts::time_column, texts::action_column};
+    for (std::string_view column : columns) page.element("th scope=\"col\"", column);
+    page.markup("</tr></thead>\n<tbody>\n");
+    // Each cell names its column too, for the phone, where a row is a card.
+    const auto cell = [&page, &columns](std::size_t column, std::string_view type, std::string_view text) {
+        page.markup("<td").markup(type).markup(" data-label=\"").text(columns[column]).markup("\">");
+        page.text(text).markup("</td>");
+    };
     for (const StoredRoll& roll : rolls) {
-        page.markup(roll.in_party ? "<tr>" : "<tr class=\"out\">");
-        page.element("td class=\"who\"", roll.roll.player).element("td class=\"who\"", roll.roll.name);
-        page.element("td", race_name(roll)).element("td class=\"num\"", std::to_string(roll.roll.seed));
-        page.element("td", shown_time(roll.roll.rolled_at));
-        page.markup("<td><form method=\"post\" action=\"");
+        page.markup("<tr id=\"").text(roll_row(roll.id)).markup(roll.in_party ? "\">" : "\" class=\"out\">");
+        cell(0, " class=\"who\"", roll.roll.player);
+        cell(1, " class=\"who\"", roll.roll.name);
+        cell(2, "", race_name(roll));
+        cell(3, " class=\"num\"", std::to_string(roll.roll.seed));
+        cell(4, "", shown_time(roll.roll.rolled_at));
+        page.markup("<td class=\"act\"><form method=\"post\" action=\"");
         page.text(base + "/c/" + std::to_string(roll.id) + (roll.in_party ? "/out" : "/back")).markup("\">");
         if (!roll.in_party) page.element("span class=\"mark\"", texts::taken_out).text(" ");
-        page.markup("<button type=\"submit\">").text(roll.in_party ? texts::take_out : texts::put_back);
-        page.markup("</button></form></td></tr>\n");
+        page.markup("<button type=\"submit\" aria-label=\"");
+        page.text(std::string(roll.in_party ? texts::take_out_named : texts::put_back_named) + who(roll)).markup("\">");
+        page.text(roll.in_party ? texts::take_out : texts::put_back).markup("</button></form></td></tr>\n");
     }
     page.markup("</tbody>\n</table>\n</div>\n");
     end_page(page, &live);
     return out.str();
 }
 
-std::string refusal_page(int status)
+std::string refusal_page(int status, const WayBack& back)
 {
     std::string_view text = texts::bad_request;
     switch (status) {
@@ -200,15 +222,43 @@ std::string refusal_page(int status)
     case 413: text = texts::too_large; break;
     case 414: text = texts::address_too_long; break;
     case 415: text = texts::unknown_form; break;
-    case 429: text = texts::too_many_rolls; break;
     case 431: text = texts::headers_too_large; break;
     case 500: text = texts::server_error; break;
+    case 501: text = texts::cannot_do; break;
     default: break;
     }
     std::ostringstream out;
     HtmlPage page(out);
-    begin_page(page, text);
-    page.element("h1", std::to_string(status)).markup("\n").element("p", text).markup("\n");
+    begin_page(page, texts::refused_heading);
+    page.element("h1", texts::refused_heading).markup("\n").element("p", text).markup("\n");
+    page.markup("<p><a href=\"").text(back.address).markup("\">").text(back.text).markup("</a></p>\n");
+    end_page(page);
+    return out.str();
+}
+
+std::string unknown_host_page(std::span<const std::string> hosts)
+{
+    std::ostringstream out;
+    HtmlPage page(out);
+    begin_page(page, texts::refused_heading);
+    page.element("h1", texts::refused_heading).markup("\n").element("p", texts::unknown_host).markup("\n<ul>\n");
+    for (const std::string& host : hosts) {
+        const std::string address = "http://" + host;
+        page.markup("<li class=\"address\"><a href=\"").text(address + "/").markup("\">").text(address);
+        page.markup("</a></li>\n");
+    }
+    page.markup("</ul>\n");
+    end_page(page);
+    return out.str();
+}
+
+std::string front_page()
+{
+    std::ostringstream out;
+    HtmlPage page(out);
+    begin_page(page, texts::front_title);
+    page.element("h1", texts::front_title).markup("\n").element("p", texts::front_text).markup("\n");
+    page.element("p", texts::front_addresses).markup("\n");
     end_page(page);
     return out.str();
 }

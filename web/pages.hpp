@@ -16,7 +16,7 @@ struct PlayersForm {
     std::string race;  // "ag/2"
     std::string name;
     std::string player;
-    std::string_view message;  // why the roll was not made, or empty
+    std::string message;  // why the roll was not made, or empty
 };
 
 /// The players' page: the form, then the table's rolls, newest first. The
@@ -27,14 +27,35 @@ std::string players_page(std::string_view code, std::span<const StoredRoll> roll
 /// The links shown above a roll's sheet.
 std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id);
 
+/// The title of a roll's page, "Äijä · Adeveq"; "" for an unnamed roll,
+/// whose page keeps the sheet's own title.
+std::string roll_title(const StoredRoll& roll);
+
+/// The id of a roll's row on the game master's page, for an address's
+/// fragment: "roll-7".
+std::string roll_row(std::int64_t id);
+
 /// The game master's page: the players' address and its QR code, the party,
 /// every roll in time order with a button to take it out or put it back;
 /// current by itself, as the players' page.
 std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls,
                              std::string_view changes);
 
-/// A short page that says why a request was refused.
-std::string refusal_page(int status);
+/// Where a page of refusal leads back to.
+struct WayBack {
+    std::string_view text;
+    std::string address;
+};
+
+/// A short page that says why a request was refused, with a way back.
+std::string refusal_page(int status, const WayBack& back);
+
+/// The page for a request by a Host the server doesn't answer to: why, and
+/// the addresses that work ("http://192.168.1.20:8420").
+std::string unknown_host_page(std::span<const std::string> hosts);
+
+/// The page at /: what this server is, and where its addresses are.
+std::string front_page();
 
 /// The name of a stored roll's race, or "" when it names none.
 std::string_view race_name(const StoredRoll& roll);

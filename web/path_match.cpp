@@ -23,6 +23,7 @@ std::optional<std::vector<std::string>> path_segments(std::string_view path)
     if (!path.starts_with('/')) return std::nullopt;
     std::vector<std::string> segments;
     path.remove_prefix(1);
+    if (path.empty()) return segments;
     for (;;) {
         const std::size_t slash = path.find('/');
         std::optional<std::string> segment = percent_decoded(path.substr(0, slash));

@@ -10,7 +10,7 @@
 namespace hahmot::web {
 
 /// The path's segments, decoded; nullopt when one is malformed or decodes
-/// to a byte that no segment of ours holds.
+/// to a byte that no segment of ours holds; none for "/".
 std::optional<std::vector<std::string>> path_segments(std::string_view path);
 
 /// Whether a route's pattern matches the segments; if so, its placeholders'

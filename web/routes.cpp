@@ -10,6 +10,7 @@ namespace hahmot::web {
 namespace {
 
 constexpr std::array table{
+    Route{"GET", "/", handlers::front},
     Route{"GET", "/t/{t}", handlers::players},
     Route{"GET", "/t/{t}/events", handlers::players_events},
     Route{"POST", "/t/{t}/roll", handlers::roll},

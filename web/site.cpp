@@ -22,7 +22,7 @@ Site::Site(Store& store, SiteOptions options)
 Response Site::handle(const Request& request)
 {
     const bool code_page = !request.path.starts_with("/sheet/");
-    if (!known_host(options_.hosts, request.host)) return with_security_headers(refused(403), code_page);
+    if (!known_host(options_.hosts, request.host)) return with_security_headers(unknown_host(options_), code_page);
     if (request.method == "POST" && cross_site(options_.hosts, request)) {
         return with_security_headers(refused(403), code_page);
     }
