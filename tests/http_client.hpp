@@ -31,14 +31,21 @@ struct HttpAnswer {
 };
 
 /// One TCP connection to a server on the loopback address, speaking HTTP/1.1
-/// by hand, so that a test can send any bytes at all.
+/// by hand, so that a test can send any bytes at all. It comes from 127.0.0.1,
+/// or from another loopback address (127.0.0.2, ...) to stand for another
+/// client; a small receive buffer stands for a client that reads slowly.
 class HttpConnection {
 public:
-    explicit HttpConnection(std::uint16_t port)
+    explicit HttpConnection(std::uint16_t port, const char* from = nullptr, int receive_buffer = 0)
     {
         fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (receive_buffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
+        if (from != nullptr) {
+            inet_pton(AF_INET, from, &address.sin_addr);
+            bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
         address.sin_port = htons(port);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -141,9 +148,10 @@ inline std::string http_request(std::string_view method, std::string_view target
 }
 
 /// Send one request on a new connection and read its answer.
-inline HttpAnswer http_exchange(std::uint16_t port, const std::string& request, bool head = false)
+inline HttpAnswer http_exchange(std::uint16_t port, const std::string& request, bool head = false,
+                                const char* from = nullptr)
 {
-    HttpConnection connection(port);
+    HttpConnection connection(port, from);
     connection.send(request);
     return connection.receive(head);
 }

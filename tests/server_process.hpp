@@ -61,6 +61,15 @@ public:
         }
         return out_text_;
     }
+    /// Read standard error until it holds text, or the wait has passed; what it holds so far.
+    const std::string& read_err_until(const std::string& text, std::chrono::milliseconds wait = std::chrono::seconds(10))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (err_text_.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pump(std::chrono::milliseconds(50));
+        }
+        return err_text_;
+    }
     /// The line of standard output with this number, from 0, once it has come.
     std::string line(std::size_t number)
     {
@@ -92,6 +101,7 @@ public:
         return static_cast<std::uint16_t>(std::stoi(first.substr(colon + 1)));
     }
     void signal(int number) { kill(pid_, number); }
+    pid_t pid() const { return pid_; }
     /// The exit status, or -1 after the wait; 128 + the signal when one ended it.
     int wait_for_exit(std::chrono::milliseconds wait)
     {

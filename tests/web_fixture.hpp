@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <memory>
@@ -23,7 +24,9 @@ protected:
     /// Start the server; a test may set the options and limits first.
     void start()
     {
-        store = std::make_unique<web::Store>(dir.file("table.db"), [this] { return "code" + std::to_string(++codes); });
+        // Codes as long as the real ones, so that a test sees what the log would show of them.
+        store = std::make_unique<web::Store>(dir.file("table.db"),
+                                             [this] { return "code" + std::string(21, 'x') + std::to_string(++codes); });
         server = std::make_unique<web::HttpServer>(limits);
         ASSERT_EQ(server->listen("127.0.0.1", 0), "");
         port = server->port();
@@ -41,6 +44,22 @@ protected:
     {
         if (server) server->stop();
         if (thread.joinable()) thread.join();
+    }
+
+    /// Rolls put straight into the table's database in one transaction, far
+    /// faster than the form makes them: race ag/1, seeds from 0, names "n0", ...
+    void add_rolls(int count)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.file("table.db").c_str(), &db), SQLITE_OK);
+        std::string sql = "BEGIN;";
+        for (int i = 0; i < count; ++i) {
+            sql += "INSERT INTO rolls (program, race, seed, name, player, rolled_at) VALUES ('ag', 1, " +
+                   std::to_string(i % 65536) + ", 'n" + std::to_string(i) + "', '', '2026-12-22T19:43:27+02:00');";
+        }
+        sql += "COMMIT;";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
     }
 
     /// The players' and the game master's paths.

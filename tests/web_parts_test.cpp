@@ -11,6 +11,8 @@
 #include "web/run.hpp"
 #include "web/random.hpp"
 #include "web/access_log.hpp"
+#include "web/local_time.hpp"
+#include "web/log_path.hpp"
 #include "web/store.hpp"
 #include "tests/support.hpp"
 
@@ -187,14 +189,52 @@ TEST_F(WebStore, MarksItsOwnDatabase)
     sqlite3_close(db);
 }
 
-TEST(WebLog, LeavesOutTheCodesAndShowsNoControlBytes)
+TEST(WebLog, ShowsAPathAsTheRouterMadeOfItWithoutItsCodes)
 {
-    EXPECT_EQ(web::loggable_path("/t/abc/c/1.json"), "/t/CODE/c/1.json");
-    EXPECT_EQ(web::loggable_path("/gm/abc/party"), "/gm/CODE/party");
-    EXPECT_EQ(web::loggable_path("/t"), "/t");
-    EXPECT_EQ(web::loggable_path("/sheet/ag/bez/1"), "/sheet/ag/bez/1");
-    EXPECT_EQ(web::loggable_path("/x\x1b[2J\n%41"), "/x%1B[2J%0A%2541");
-    EXPECT_EQ(web::loggable_path("/t/abc\r\nfake"), "/t/CODE");
+    const web::TableCodes codes{"abcdefghijklmnopqrstuvwxyz", "zyxwvutsrqponmlkjihgfedcba"};
+    const struct {
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"/t/abcdefghijklmnopqrstuvwxyz/c/1.json", "/t/CODE/c/1.json"},
+        {"/gm/zyxwvutsrqponmlkjihgfedcba/party", "/gm/CODE/party"},
+        {"/sheet/ag/bez/1", "/sheet/ag/bez/1"},
+        {"/sheet/ag/%C3%A4/1.txt", "/sheet/ag/%C3%A4/1.txt"},
+        // A code anywhere else, or what could be one, is left out too.
+        {"/t/abcdefghijklmnopqrstuvwxyz/c/zyxwvutsrqponmlkjihgfedcba", "/t/CODE/c/CODE"},
+        {"/sheet/abcdefghijklmnopqrstuvwxyz/1/1", "/sheet/CODE/1/1"},
+        {"/zyxwvutsrqponmlkjihgfedcba", "/CODE"},
+        {"/t/wrongcode", "/t/CODE"},
+        {"/favicon.ico", "/favicon.ico"},
+        {"/t/abcdefghijklmnopqrstuvwxy", "/t/CODE"},
+        {"/%67%6d/zyxwvutsrqponmlkjihgfedcba", "/%2567%256d/CODE"},
+        {"//t/abcdefghijklmnopqrstuvwxyz", "//t/CODE"},
+        {"/T/abcdefghijklmnopqrstuvwxyz", "/T/CODE"},
+        {"/t/abcdefghijklmnopqrstuvwxyz/", "/t/CODE/"},
+        // An unknown path is cut short, and shows no byte as it came.
+        {"/a/b/c/d/e", "/a/b/c/..."},
+        {"/x\x1b[2J\n%41", "/x%1B[2J%0A%2541"},
+        {"/t/abc\r\nfake", "/t/abc%0D%0Afake"},
+        {std::string("/").append(100, '.'), "/..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(web::logged_path(c.path, codes), c.shown) << c.path;
+}
+
+TEST(WebLog, CountsWhatItLeavesOutAndSaysSoWhenTheSecondIsOver)
+{
+    std::ostringstream out;
+    std::int64_t now = 1'798'000'000;
+    {
+        web::AccessLog log(out, [&now] { return now; }, 3);
+        for (int i = 0; i < 5; ++i) log.write("line " + std::to_string(i));
+        now += 1;
+        log.write("next");
+        log.write("after");
+    }
+    const std::string first = web::rfc3339(now - 1);
+    const std::string second = web::rfc3339(now);
+    EXPECT_EQ(out.str(), first + " line 0\n" + first + " line 1\n" + first + " line 2\n" + first +
+                             " 2 requests not logged\n" + second + " next\n" + second + " after\n");
 }
 
 struct OptionCase {

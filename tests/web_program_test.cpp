@@ -3,10 +3,13 @@
 // killed in the middle of a busy table.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 
 #include <atomic>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -62,6 +65,20 @@ TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
     ServerProcess again = start_server(db);
     EXPECT_EQ(path_of(again.players_address()), path_of(players));
     EXPECT_EQ(path_of(again.game_master_address()), path_of(master));
+}
+
+// The log is written while the server runs, not only when it stops.
+TEST(WebProgram, WritesItsLogAsItServes)
+{
+    testing::TempDir dir;
+    ServerProcess server = start_server(dir.file("table.db"));
+    const std::uint16_t port = server.port();
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(server.players_address()), host_of(port))).status, 200);
+    EXPECT_NE(server.read_err_until(" GET /t/CODE 200 ").find(" GET /t/CODE 200 "), std::string::npos) << server.err();
+    EXPECT_EQ(http_exchange(port, http_request("GET", "/sheet/ag/1/1.txt", host_of(port))).status, 200);
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait_for_exit(10s), 0);
+    EXPECT_NE(server.err().find(" GET /sheet/ag/1/1.txt 200 "), std::string::npos) << server.err();
 }
 
 // On every address the printed addresses name one that the phones can reach,
@@ -127,6 +144,154 @@ TEST(WebProgram, ASecondServerOnTheSamePortFails)
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.players_address()), host_of(port))).status, 200);
     }
+}
+
+// The codes are in the database: its files and the folders made for it are
+// the owner's alone, whatever the umask.
+TEST(WebProgram, KeepsItsFilesToItsOwner)
+{
+    testing::TempDir dir;
+    const mode_t umask_before = umask(022);
+    const std::string db = dir.file("new/deeper/table.db");
+    {
+        ServerProcess server = start_server(db);
+        const std::uint16_t port = server.port();
+        EXPECT_EQ(http_exchange(port, http_request("POST", path_of(server.players_address()) + "/roll", host_of(port), {}, "race=ag/1"))
+                      .status,
+                  303);
+        const auto mode = [](const std::string& path) {
+            struct stat file {};
+            return stat(path.c_str(), &file) == 0 ? static_cast<int>(file.st_mode & 07777) : -1;
+        };
+        EXPECT_EQ(mode(db), 0600);
+        EXPECT_EQ(mode(db + "-wal"), 0600);
+        EXPECT_EQ(mode(db + "-shm"), 0600);
+        EXPECT_EQ(mode(dir.file("new")), 0700);
+        EXPECT_EQ(mode(dir.file("new/deeper")), 0700);
+        EXPECT_EQ(server.err().find("warning"), std::string::npos) << server.err();
+        server.signal(SIGTERM);
+        EXPECT_EQ(server.wait_for_exit(10s), 0);
+    }
+    // A database that others can read is served, with a word of how to mend it.
+    chmod(db.c_str(), 0644);
+    ServerProcess server = start_server(db);
+    server.game_master_address();
+    EXPECT_NE(server.err().find("hahmot-web: warning: other users can read the table's codes from " + db +
+                                "; to keep them to yourself: chmod 600 " + db + "\n"),
+              std::string::npos)
+        << server.err();
+    umask(umask_before);
+}
+
+// Two servers on one database would keep two roll limits: the second one
+// stops before it prints any address.
+TEST(WebProgram, ASecondServerOnTheSameDatabaseFails)
+{
+    testing::TempDir dir;
+    const std::string db = dir.file("table.db");
+    ServerProcess first = start_server(db);
+    const std::uint16_t port = first.port();
+    ServerProcess second = start_server(db);
+    EXPECT_EQ(second.wait_for_exit(10s), 1);
+    EXPECT_EQ(second.err(), "hahmot-web: " + db + ": database in use by another hahmot-web (pid " +
+                                std::to_string(first.pid()) + ")\n");
+    EXPECT_EQ(second.out(), "");
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.players_address()), host_of(port))).status, 200);
+    // Once the first has stopped, even by SIGKILL, the database is free.
+    first.signal(SIGKILL);
+    first.wait_for_exit(10s);
+    ServerProcess third = start_server(db);
+    EXPECT_EQ(path_of(third.players_address()), path_of(first.players_address()));
+}
+
+// A siege from the table's network: one address holds 2,000 idle
+// connections and opens again those that are closed, another sends a byte a
+// second on 600. A third address is answered every time.
+TEST(WebProgram, IsServedUnderSiege)
+{
+    ServerProcess server = start_server(":memory:");
+    const std::uint16_t port = server.port();
+    const std::string players = path_of(server.players_address());
+    std::atomic<bool> done{false};
+    const auto siege = [&](const char* from, std::size_t count, bool trickle) {
+        std::vector<std::unique_ptr<HttpConnection>> connections(count);
+        const std::string request = http_request("GET", players, host_of(port));
+        std::size_t sent = 0;
+        while (!done) {
+            for (auto& connection : connections) {
+                if (done) break;
+                if (!connection || connection->closed_within(0ms)) connection = std::make_unique<HttpConnection>(port, from);
+                if (trickle) connection->send(request.substr(sent % request.size(), 1));
+            }
+            ++sent;
+            std::this_thread::sleep_for(trickle ? 1000ms : 50ms);
+        }
+    };
+    std::thread idle(siege, "127.0.0.2", 2000, false);
+    std::thread slow(siege, "127.0.0.3", 600, true);
+    std::this_thread::sleep_for(3s);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(http_exchange(port, http_request("GET", players, host_of(port)), false, "127.0.0.4").status, 200) << i;
+        std::this_thread::sleep_for(200ms);
+    }
+    done = true;
+    idle.join();
+    slow.join();
+}
+
+// The resident memory of a process, in bytes.
+std::size_t resident_bytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+// A table of 3,000 rolls: every page stays under 2 MB, and while 100
+// clients ask for the largest and never read it, the server stays under
+// 300 MB and answers others.
+TEST(WebProgram, StaysSmallWhileClientsReadNothing)
+{
+    testing::TempDir dir;
+    const std::string db = dir.file("table.db");
+    {
+        ServerProcess first = start_server(db);
+        EXPECT_EQ(http_exchange(first.port(), http_request("GET", path_of(first.players_address()), host_of(first.port()))).status,
+                  200);
+        first.signal(SIGTERM);
+        ASSERT_EQ(first.wait_for_exit(10s), 0);
+    }
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    std::string sql = "BEGIN;";
+    for (int i = 0; i < 3000; ++i) {
+        sql += "INSERT INTO rolls (program, race, seed, name, player, rolled_at) VALUES ('ho', 3, " + std::to_string(i) +
+               ", '" + std::string(60, 'n') + "', '" + std::string(60, 'p') + "', '2026-12-22T19:43:27+02:00');";
+    }
+    ASSERT_EQ(sqlite3_exec(handle, (sql + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+
+    ServerProcess server = start_server(db);
+    const std::uint16_t port = server.port();
+    const std::string players = path_of(server.players_address());
+    const std::string master = path_of(server.game_master_address());
+    for (const std::string& page : {players, master, master + "/party", master + "/party.json", players + "/c/3000",
+                                    master + "?before=2901"}) {
+        const HttpAnswer answer = http_exchange(port, http_request("GET", page, host_of(port)));
+        EXPECT_EQ(answer.status, 200) << page;
+        EXPECT_LT(answer.body.size(), 2u * 1024 * 1024) << page;
+    }
+    std::vector<std::unique_ptr<HttpConnection>> sleepers;
+    for (int i = 0; i < 100; ++i) {
+        sleepers.push_back(std::make_unique<HttpConnection>(port, "127.0.0.2", 2048));
+        sleepers.back()->send(http_request("GET", master + "/party", host_of(port)));
+    }
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(resident_bytes(server.pid()), 300u * 1024 * 1024);
+    EXPECT_EQ(http_exchange(port, http_request("GET", players, host_of(port)), false, "127.0.0.3").status, 200);
 }
 
 TEST(WebProgram, ADatabaseThatIsNotHahmotsIsOneLineAndStatusOne)

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -228,15 +230,26 @@ TEST_F(WebFlow, HeadIsGetWithoutTheBody)
     EXPECT_TRUE(next.body.find("Adeveq") != std::string::npos);
 }
 
-TEST_F(WebFlow, TheLogNamesNoCode)
+// The lines the server logged, once it has stopped and its log is written out.
+class WebLogged : public testing::WebServerTest {
+protected:
+    void SetUp() override { start(); }
+    std::string lines()
+    {
+        server->stop();
+        thread.join();
+        site.reset();
+        return log.str();
+    }
+};
+
+TEST_F(WebLogged, NamesNoCode)
 {
     get(players());
     post(players() + "/roll", "race=ag/1");
     get(game_master() + "/party.json");
     get("/t/wrongcode");
-    server->stop();
-    thread.join();
-    const std::string lines = log.str();
+    const std::string lines = this->lines();
     EXPECT_EQ(lines.find(store->codes().players), std::string::npos) << lines;
     EXPECT_EQ(lines.find(store->codes().game_master), std::string::npos) << lines;
     EXPECT_EQ(lines.find("wrongcode"), std::string::npos) << lines;
@@ -324,6 +337,54 @@ TEST_F(WebFlow, TheFrontPageAndTheUnknownNameCarryNoCode)
         EXPECT_EQ(answer->body.find(store->codes().players), std::string::npos);
         EXPECT_EQ(answer->body.find(store->codes().game_master), std::string::npos);
     }
+}
+
+// Another spelling of a page's path is no way to reach it, nor to get a code
+// into the log; an absolute-form target is its path.
+TEST_F(WebLogged, NamesNoCodeInAnySpelling)
+{
+    const std::string gm = store->codes().game_master;
+    const std::string t = store->codes().players;
+    for (const std::string& path : {"/%67%6d/" + gm, "/g%6D/" + gm, "//t/" + t, "/T/" + t, "/t/" + t + "/", "/t//" + t,
+                                    "/t/" + t + "/c/" + gm, "/" + gm, "/t/%" + t, "/sheet/" + gm + "/1/1",
+                                    "/t/" + t.substr(0, 20)}) {
+        EXPECT_EQ(get(path).status, 404) << path;
+    }
+    const HttpAnswer absolute = http_exchange(port, http_request("GET", "http://" + host + "/gm/" + gm, "elsewhere"));
+    EXPECT_EQ(absolute.status, 200);
+    EXPECT_EQ(http_exchange(port, http_request("GET", "http://evil.example/gm/" + gm, host)).status, 403);
+    const std::string lines = this->lines();
+    EXPECT_EQ(lines.find(gm), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(t), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(t.substr(0, 20)), std::string::npos) << lines;
+    EXPECT_NE(lines.find(" GET /gm/CODE 200 "), std::string::npos) << lines;
+}
+
+// A live page's questions for the change mark are not logged; refused ones are.
+TEST_F(WebLogged, LeavesOutTheLivePagesQuestions)
+{
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(get(game_master() + "/events").status, 200);
+    get(players() + "/events");
+    get("/t/nobody/events");
+    const std::string lines = this->lines();
+    EXPECT_EQ(lines.find("/events 200"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(" GET /t/nobody/events 404 "), std::string::npos) << lines;
+}
+
+// Past 20 lines in a second, requests are counted, and summed up in one line
+// at the latest when the server stops.
+TEST_F(WebLogged, SumsUpAFlood)
+{
+    HttpConnection connection(port);
+    for (int i = 0; i < 101; ++i) {
+        connection.send(http_request("GET", "/sheet/ag/1/" + std::to_string(i) + ".txt", host));
+        ASSERT_EQ(connection.receive().status, 200);
+    }
+    const std::string lines = this->lines();
+    std::size_t count = 0;
+    for (std::size_t at = lines.find(" GET "); at != std::string::npos; at = lines.find(" GET ", at + 1)) ++count;
+    EXPECT_EQ(count, 20u) << lines;
+    EXPECT_TRUE(lines.ends_with(web::rfc3339(now) + " 81 requests not logged\n")) << lines;
 }
 
 class WebRollLimit : public testing::WebServerTest {
@@ -635,6 +696,173 @@ TEST_F(WebSlowClient, HeadersSentAByteAtATimeAreCutOffAtTheDeadline)
     EXPECT_TRUE(slow.closed_within(std::chrono::seconds(5)));
     EXPECT_GE(std::chrono::steady_clock::now() - started, limits.request_deadline);
     EXPECT_EQ(get(players()).status, 200);
+}
+
+std::size_t count_of(std::string_view text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// A table holds at most 10,000 rolls; the one beyond is refused with a page
+// that says so, stored nowhere and counted against no limit.
+TEST_F(WebFlow, ATableHoldsTenThousandRolls)
+{
+    add_rolls(9'999);
+    EXPECT_EQ(rolled(post(players() + "/roll", "race=ag/1")), players() + "/c/10000");
+    for (int i = 0; i < 70; ++i) {
+        const HttpAnswer refused = post(players() + "/roll", "race=ag/1");
+        ASSERT_EQ(refused.status, 409) << i;
+        EXPECT_NE(refused.body.find("10 000"), std::string::npos);
+    }
+    EXPECT_EQ(store->rolls().size(), 10'000u);
+    ASSERT_EQ(post(game_master() + "/c/1/out", "").status, 303);
+    EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 409);
+}
+
+// No page grows with the table: the players see the newest 50, the game
+// master 100 at a time with a link further back, and the party's print and
+// JSON hold its newest 100.
+TEST_F(WebFlow, PagesShowTheNewestRollsAndPageBack)
+{
+    add_rolls(250);
+    const std::string list = get(players()).body;
+    EXPECT_EQ(count_of(list, "<li>"), 50u);
+    EXPECT_NE(list.find(">n249<"), std::string::npos);
+    EXPECT_EQ(list.find(">n199<"), std::string::npos);
+
+    const std::string newest = get(game_master()).body;
+    EXPECT_EQ(count_of(newest, "<tr id="), 100u);
+    EXPECT_NE(newest.find("<td class=\"who\" data-label=\"Nimi\">n150</td>"), std::string::npos);
+    EXPECT_EQ(newest.find("<td class=\"who\" data-label=\"Nimi\">n149</td>"), std::string::npos);
+    EXPECT_NE(newest.find("id=\"more-in-party\""), std::string::npos);
+    EXPECT_EQ(count_of(newest.substr(newest.find("<ul id=\"party\">"), newest.find("</ul>") - newest.find("<ul id=\"party\">")),
+                       "<li>"),
+              100u);
+    const std::string earlier = game_master() + "?before=151";
+    EXPECT_NE(newest.find("href=\"" + earlier + "\""), std::string::npos);
+    const std::string middle = get(earlier).body;
+    EXPECT_NE(middle.find("<td class=\"who\" data-label=\"Nimi\">n50</td>"), std::string::npos);
+    EXPECT_NE(middle.find("<td class=\"who\" data-label=\"Nimi\">n149</td>"), std::string::npos);
+    EXPECT_NE(middle.find("href=\"" + game_master() + "?before=51\""), std::string::npos);
+    const std::string oldest = get(game_master() + "?before=51").body;
+    EXPECT_EQ(count_of(oldest, "<tr id="), 50u);
+    EXPECT_EQ(oldest.find("?before="), std::string::npos);
+    EXPECT_NE(oldest.find("href=\"" + game_master() + "\">"), std::string::npos);
+    EXPECT_EQ(get(game_master() + "?before=x").status, 404);
+
+    const std::string print = get(game_master() + "/party").body;
+    EXPECT_EQ(count_of(print, "<h1 class=\"race\">"), 100u);
+    const json party = json::parse(get(game_master() + "/party.json").body);
+    ASSERT_EQ(party["characters"].size(), 100u);
+    EXPECT_EQ(party["characters"][0]["name"], "n150");
+    EXPECT_EQ(party["characters"][99]["name"], "n249");
+}
+
+class WebReaders : public testing::WebServerTest {
+protected:
+    void SetUp() override
+    {
+        limits.unsent_bytes = 256 * 1024;
+        limits.write_timeout = std::chrono::milliseconds(1000);
+        limits.send_buffer_bytes = 16 * 1024;
+        start();
+        add_rolls(40);
+    }
+};
+
+// A client that reads nothing holds its answer only until the write
+// deadline, and all such answers together no more than the budget: past it
+// a large answer is refused, small ones still go.
+TEST_F(WebReaders, AClientThatReadsNothingHoldsLittleAndNotLong)
+{
+    const std::size_t size = get(game_master() + "/party").body.size();
+    ASSERT_GT(size, limits.unsent_bytes / 2);
+    ASSERT_LT(size, limits.unsent_bytes);
+    HttpConnection sleeper(port, nullptr, 2048);
+    sleeper.send(http_request("GET", game_master() + "/party", host));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const HttpAnswer busy = get(game_master() + "/party");
+    EXPECT_EQ(busy.status, 503);
+    EXPECT_EQ(busy.header("retry-after"), "1");
+    EXPECT_EQ(get("/sheet/ag/1/1.txt").status, 200);
+    // Past the deadline, what the sleeper finds is an answer cut short, then the end.
+    std::this_thread::sleep_for(limits.write_timeout + std::chrono::milliseconds(500));
+    EXPECT_EQ(sleeper.receive().status, 0);
+    EXPECT_EQ(get(game_master() + "/party").status, 200);
+}
+
+// Clients from many addresses at once: loopback has them all (127.0.0.2, ...).
+class WebCrowd : public testing::WebServerTest {
+protected:
+    void SetUp() override
+    {
+        limits.max_connections = 8;
+        limits.request_deadline = std::chrono::seconds(20);
+        start();
+    }
+    // Connections that have sent nothing, in the order the server took them.
+    std::vector<std::unique_ptr<HttpConnection>> open(const char* from, int count)
+    {
+        std::vector<std::unique_ptr<HttpConnection>> connections;
+        for (int i = 0; i < count; ++i) {
+            connections.push_back(std::make_unique<HttpConnection>(port, from));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return connections;
+    }
+};
+
+// When the server is full, the address that holds the most gives up the
+// connection that has waited longest; the others keep theirs.
+TEST_F(WebCrowd, AFullServerMakesRoomForANewClient)
+{
+    const auto many = open("127.0.0.2", 6);
+    const auto few = open("127.0.0.3", 2);
+    EXPECT_EQ(http_exchange(port, http_request("GET", "/sheet/ag/1/1.txt", host), false, "127.0.0.4").status, 200);
+    EXPECT_TRUE(many[0]->closed_within(std::chrono::seconds(2)));
+    for (std::size_t i = 1; i < many.size(); ++i) EXPECT_FALSE(many[i]->closed_within(std::chrono::milliseconds(50)));
+    for (const auto& connection : few) {
+        EXPECT_FALSE(connection->closed_within(std::chrono::milliseconds(50)));
+        connection->send(http_request("GET", "/sheet/ag/1/1.txt", host));
+        EXPECT_EQ(connection->receive().status, 200);
+    }
+}
+
+// One address may use many connections while there is room: a benchmark's 256.
+TEST_F(WebFlow, OneAddressMayHoldManyConnections)
+{
+    std::vector<std::unique_ptr<HttpConnection>> connections;
+    for (int i = 0; i < 256; ++i) {
+        connections.push_back(std::make_unique<HttpConnection>(port, "127.0.0.2"));
+        connections.back()->send(http_request("GET", "/sheet/ag/1/" + std::to_string(i) + ".txt", host));
+    }
+    for (const auto& connection : connections) EXPECT_EQ(connection->receive().status, 200);
+}
+
+class WebDeadline : public testing::WebServerTest {
+protected:
+    void SetUp() override
+    {
+        limits.request_deadline = std::chrono::milliseconds(500);
+        start();
+    }
+};
+
+// A connection that sends no whole request in time is closed: a new one, and
+// one whose answer has been sent.
+TEST_F(WebDeadline, ClosesAConnectionThatSendsNoWholeRequest)
+{
+    HttpConnection idle(port);
+    HttpConnection partial(port);
+    partial.send("GET " + players() + " HTTP/1.1\r\nHost: ");
+    HttpConnection kept(port);
+    kept.send(http_request("GET", players(), host));
+    EXPECT_EQ(kept.receive().status, 200);
+    for (HttpConnection* connection : {&idle, &partial, &kept}) {
+        EXPECT_TRUE(connection->closed_within(std::chrono::seconds(5)));
+    }
 }
 
 }  // namespace

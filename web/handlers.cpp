@@ -124,11 +124,21 @@ bool form_encoded(std::string_view type)
 std::vector<TableSheet> party(Context& c)
 {
     std::vector<TableSheet> sheets;
-    for (const StoredRoll& roll : c.store.rolls()) {
-        if (!roll.in_party) continue;
+    for (const StoredRoll& roll : c.store.newest_in_party(party_most)) {
         if (std::optional<TableSheet> sheet = table_sheet(roll)) sheets.push_back(std::move(*sheet));
     }
     return sheets;
+}
+
+// The rolls before the one a query names, "before=ID"; any other query is
+// left alone, as on every page.
+std::optional<std::optional<std::int64_t>> rolls_before(std::string_view query)
+{
+    constexpr std::string_view key = "before=";
+    if (!query.starts_with(key)) return std::optional<std::int64_t>{};
+    const std::optional<std::int64_t> id = whole_number(query.substr(key.size()), INT64_MAX / 10);
+    if (!id) return std::nullopt;
+    return id;
 }
 
 Response set_party(Context& c, bool in_party)
@@ -165,7 +175,7 @@ Response front(Context&) { return answer(200, html_type, front_page()); }
 Response players(Context& c)
 {
     const std::string changes = change_mark(c);
-    const std::vector<StoredRoll> rolls = c.store.rolls();
+    const std::vector<StoredRoll> rolls = c.store.newest(players_page_rolls);
     return answer(200, html_type, players_page(c.args[0], rolls, remembered_form(c.request.cookie), changes));
 }
 
@@ -190,7 +200,7 @@ Response roll(Context& c)
             if (check_name(copy) == NameProblem::not_text) text->clear();
         }
         const std::string changes = change_mark(c);
-        const std::vector<StoredRoll> rolls = c.store.rolls();
+        const std::vector<StoredRoll> rolls = c.store.newest(players_page_rolls);
         return answer(status, html_type, players_page(c.args[0], rolls, back, changes));
     };
     if (!form) return again(400, std::string(texts::unreadable_form));
@@ -212,8 +222,12 @@ Response roll(Context& c)
     }
     roll.seed = c.options.seeds();
     roll.rolled_at = rfc3339(now);
-    const std::int64_t id = c.store.add(roll);
-    Response response = see_other("/t/" + c.args[0] + "/c/" + std::to_string(id));
+    const std::optional<std::int64_t> id = c.store.add(roll);
+    if (!id) {
+        c.limiter.give_back(now);
+        return refused(c, 409);
+    }
+    Response response = see_other("/t/" + c.args[0] + "/c/" + std::to_string(*id));
     // The next roll's form starts from this one's race and player, on this
     // table's pages alone, never sent from another site's page.
     response.headers.emplace_back("Set-Cookie", std::string(form_cookie) + "=" +
@@ -250,10 +264,23 @@ Response roll_text(Context& c)
 
 Response game_master(Context& c)
 {
+    const std::optional<std::optional<std::int64_t>> before = rolls_before(c.request.query);
+    if (!before) return refused(c, 404);
     const std::string changes = change_mark(c);
-    const std::vector<StoredRoll> rolls = c.store.rolls();
+    std::vector<StoredRoll> rolls = c.store.newest(game_master_page_rolls + 1, *before);
+    std::vector<StoredRoll> party = c.store.newest_in_party(party_most + 1);
+    GameMasterView view;
+    if (rolls.size() > game_master_page_rolls) {
+        rolls.erase(rolls.begin());
+        view.earlier_than = rolls.front().id;
+    }
+    view.more_in_party = party.size() > party_most;
+    if (view.more_in_party) party.erase(party.begin());
+    view.party = party;
+    view.rolls = rolls;
+    view.newest = !before->has_value();
     return answer(200, html_type,
-                  game_master_page(c.args[0], players_address(c.options, c.store.codes()), rolls, changes));
+                  game_master_page(c.args[0], players_address(c.options, c.store.codes()), view, changes));
 }
 
 Response game_master_events(Context& c) { return answer(200, text_type, change_mark(c) + "\n"); }

@@ -12,6 +12,8 @@ using server_detail::Clock;
 using server_detail::nothrow;
 using server_detail::Session;
 
+constexpr std::size_t small_answer = 16 * 1024;
+
 bool safe_header_text(std::string_view text)
 {
     for (const char ch : text) {
@@ -33,10 +35,11 @@ net::awaitable<void> HttpServer::Impl::serve(std::shared_ptr<Session> session)
     beast::flat_buffer buffer(limits.header_bytes + limits.body_bytes + 4096);
     try {
         for (;;) {
+            session->wait_for_request();
+            session->stream.expires_after(limits.request_deadline);
             if (buffer.size() == 0) {
                 session->idle = true;
                 if (stopping) break;
-                session->stream.expires_after(limits.idle_timeout);
                 auto [error, n] = co_await session->stream.async_read_some(buffer.prepare(4096), nothrow);
                 session->idle = false;
                 if (error) break;
@@ -58,8 +61,8 @@ net::awaitable<void> HttpServer::Impl::serve(std::shared_ptr<Session> session)
 net::awaitable<bool> HttpServer::Impl::serve_one(Session& session, beast::flat_buffer& buffer)
 {
     const Clock::time_point start = Clock::now();
-    session.stream.expires_after(limits.request_deadline);
     server_detail::ReadRequest read = co_await server_detail::read_request(session.stream, buffer, limits);
+    session.waiting = false;
     if (read.cut_off) co_return false;
     Request& request = read.request;
     if (read.refusal != 0) {
@@ -87,10 +90,21 @@ net::awaitable<bool> HttpServer::Impl::send(Session& session, const Request& req
     bool safe = true;
     for (const auto& [name, value] : response.headers) safe = safe && safe_header_text(name) && safe_header_text(value);
     if (!safe) response = service->refuse(500);
+    // Only the large answers count against the budget: the small ones, a
+    // refusal among them, are bounded by the number of connections.
+    std::size_t held = request.method == "HEAD" || response.body.size() <= small_answer ? 0 : response.body.size();
+    if (held > 0 && unsent.fetch_add(held) + held > limits.unsent_bytes) {
+        unsent -= held;
+        held = 0;
+        response = service->refuse(503);
+        response.headers.emplace_back("Retry-After", "1");
+        keep_alive = false;
+    }
     const int status = response.status;
     session.stream.expires_after(limits.write_timeout);
     const bool written = co_await server_detail::write_response(session.stream, std::move(response),
                                                                 request.method == "HEAD", version, keep_alive);
+    unsent -= held;
     service->answered(request, status, milliseconds_since(start));
     co_return written && keep_alive;
 }

@@ -8,6 +8,8 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <optional>
+
 #include "web/http_server_impl.hpp"
 
 namespace hahmot::web::server_detail {
@@ -45,6 +47,23 @@ bool folded(std::string_view header)
 bool digits(std::string_view text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// An absolute-form target, "http://HOST/PATH", names the host itself, and a
+// server takes it in place of the Host header (RFC 9112, 3.2.2). Leaves the
+// path, "/" when there is none, and returns the host.
+std::optional<std::string_view> absolute_form_host(std::string_view& target)
+{
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (target.size() < scheme.size() || !beast::iequals(target.substr(0, scheme.size()), scheme)) continue;
+        target.remove_prefix(scheme.size());
+        const std::size_t end = std::min(target.find_first_of("/?#"), target.size());
+        const std::string_view host = target.substr(0, end);
+        target.remove_prefix(end);
+        if (target.empty() || target.front() != '/') target = "/";
+        return host;
+    }
+    return std::nullopt;
 }
 
 // The status that refuses a header Beast has parsed, or 0 when it may be read on.
@@ -112,11 +131,12 @@ net::awaitable<ReadRequest> read_request(beast::tcp_stream& stream, beast::flat_
     }
     const auto& header = parser.get();
     request.method = std::string(header.method_string());
-    const std::string_view target = header.target();
+    std::string_view target = header.target();
+    request.host = std::string(header[http::field::host]);
+    if (const std::optional<std::string_view> host = absolute_form_host(target)) request.host = std::string(*host);
     const std::size_t question = target.find('?');
     request.path = std::string(target.substr(0, question));
     if (question != std::string_view::npos) request.query = std::string(target.substr(question + 1));
-    request.host = std::string(header[http::field::host]);
     request.origin = std::string(header[http::field::origin]);
     request.sec_fetch_site = std::string(header["Sec-Fetch-Site"]);
     request.content_type = std::string(header[http::field::content_type]);

@@ -4,6 +4,7 @@
 #include <boost/asio/detached.hpp>
 
 #include <cerrno>
+#include <map>
 #include <thread>
 
 #include "web/http_server_impl.hpp"
@@ -26,16 +27,48 @@ net::awaitable<void> HttpServer::Impl::accept_loop()
             co_await pause.async_wait(nothrow);
             continue;
         }
-        auto session = std::make_shared<Session>(std::move(socket));
+        boost::system::error_code no_peer;
+        const tcp::endpoint peer = socket.remote_endpoint(no_peer);
+        if (no_peer) continue;
+        auto session = std::make_shared<Session>(std::move(socket), peer.address());
         {
             std::lock_guard lock(sessions_mutex);
-            if (sessions.size() >= limits.max_connections) continue;  // the socket closes with the session
+            // The socket closes with the session when no room can be made.
+            if (sessions.size() >= limits.max_connections && !make_room()) continue;
             sessions.insert(session);
         }
         boost::system::error_code ignored;
         session->stream.socket().set_option(tcp::no_delay(true), ignored);
+        session->stream.socket().set_option(net::socket_base::send_buffer_size(limits.send_buffer_bytes), ignored);
         net::co_spawn(session->stream.get_executor(), serve(session), net::detached);
     }
+}
+
+// A new client is always let in while any connection waits for a request:
+// the address that holds the most connections gives up the one that has
+// waited longest, so that no address holds more than its share while others
+// wait. Called with the sessions locked; false when every connection is
+// busy with an answer.
+bool HttpServer::Impl::make_room()
+{
+    std::map<net::ip::address, std::size_t> held;
+    for (const auto& session : sessions) ++held[session->peer];
+    std::shared_ptr<Session> victim;
+    std::size_t most = 0;
+    for (const auto& session : sessions) {
+        if (!session->waiting) continue;
+        const std::size_t count = held[session->peer];
+        if (count > most || (count == most && session->since < victim->since)) {
+            victim = session;
+            most = count;
+        }
+    }
+    if (!victim) return false;
+    sessions.erase(victim);
+    net::post(victim->stream.get_executor(), [victim] {
+        if (victim->waiting) victim->stream.cancel();
+    });
+    return true;
 }
 
 void HttpServer::Impl::begin_stop()

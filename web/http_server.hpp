@@ -15,10 +15,19 @@ struct ServerLimits {
     std::size_t request_line_bytes = 4 * 1024;  // longer: 414
     std::size_t header_bytes = 8 * 1024;        // the request line and every header together; more: 431
     std::size_t body_bytes = 8 * 1024;          // more: 413
-    std::chrono::milliseconds request_deadline{5000};  // for a whole request, from its first byte
-    std::chrono::milliseconds idle_timeout{10000};     // between the requests of a connection
-    std::chrono::milliseconds write_timeout{5000};     // for a whole answer
-    std::size_t max_connections = 512;                 // more are closed at once
+    // For a whole request, from when the connection is opened or its last
+    // answer is sent: a connection that sends none is closed.
+    std::chrono::milliseconds request_deadline{2000};
+    // For a whole answer: a client that reads none of it is cut off then.
+    std::chrono::milliseconds write_timeout{5000};
+    // The answers written but not yet taken by their clients, together; past
+    // it a large answer is refused (503) until some have gone.
+    std::size_t unsent_bytes = 64 * 1024 * 1024;
+    // Each connection's kernel send buffer (SO_SNDBUF), which a client that
+    // reads nothing fills: a table's Wi-Fi needs no more.
+    int send_buffer_bytes = 256 * 1024;
+    // Past this many, a new one takes the place of one that waits (see make_room).
+    std::size_t max_connections = 512;
     unsigned threads = 4;  // event loops, one a thread
     unsigned workers = 4;  // threads for the requests that may wait (for the database)
     std::chrono::milliseconds stop_grace{10000};  // how long answers under way may take after a stop

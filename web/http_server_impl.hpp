@@ -36,11 +36,21 @@ constexpr auto nothrow = net::as_tuple(net::use_awaitable);
 
 using Clock = std::chrono::steady_clock;
 
-// A connection's state that the stop reaches from another thread.
+// A connection's state that the stop and the accept loop reach from another thread.
 struct Session {
-    explicit Session(tcp::socket socket) : stream(std::move(socket)) {}
+    Session(tcp::socket socket, net::ip::address peer) : stream(std::move(socket)), peer(std::move(peer)) {}
     beast::tcp_stream stream;
-    std::atomic<bool> idle{false};  // waiting for the first byte of a request
+    const net::ip::address peer;
+    std::atomic<bool> idle{false};     // waiting for the first byte of a request
+    std::atomic<bool> waiting{true};   // without a whole request since...
+    std::atomic<Clock::rep> since{Clock::now().time_since_epoch().count()};  // ...this time
+
+    /// From now until its request is whole, the connection may make room for another.
+    void wait_for_request()
+    {
+        since = Clock::now().time_since_epoch().count();
+        waiting = true;
+    }
 };
 
 /// A request as read from a connection: whole, or refused with a status, or
@@ -94,10 +104,12 @@ struct HttpServer::Impl {
     net::steady_timer grace;
     net::signal_set signals;
     std::atomic<bool> stopping{false};
+    std::atomic<std::size_t> unsent{0};  // the bytes of the large answers under way
     std::mutex sessions_mutex;
     std::set<std::shared_ptr<server_detail::Session>> sessions;
 
     net::awaitable<void> accept_loop();
+    bool make_room();
     net::awaitable<void> serve(std::shared_ptr<server_detail::Session> session);
     net::awaitable<bool> serve_one(server_detail::Session& session, beast::flat_buffer& buffer);
     net::awaitable<bool> send(server_detail::Session& session, const Request& request, Response response,

@@ -57,6 +57,9 @@ inline constexpr std::string_view take_out_named = "Ota pois seurueesta: ";
 inline constexpr std::string_view put_back_named = "Palauta seurueeseen: ";
 inline constexpr std::string_view print_party = "Tulosta seurue";
 inline constexpr std::string_view party_json = "Seurue JSON-muodossa";
+inline constexpr std::string_view more_in_party = "Seurueessa on yli 100 hahmoa: tulosteessa ja JSON-tiedostossa ovat uusimmat 100.";
+inline constexpr std::string_view earlier_rolls = "Aiemmat heitot";
+inline constexpr std::string_view newest_rolls = "Uusimmat heitot";
 
 // The page that says what this server is, at /.
 inline constexpr std::string_view front_title = "Pelipöydän hahmonluonti";
@@ -79,6 +82,8 @@ inline constexpr std::string_view address_too_long = "Osoite on liian pitkä.";
 inline constexpr std::string_view headers_too_large = "Pyynnön otsakkeet ovat liian suuret.";
 inline constexpr std::string_view cannot_do = "Palvelin ei osaa tehdä tätä.";
 inline constexpr std::string_view server_error = "Palvelimessa tapahtui virhe. Yritä hetken kuluttua uudelleen.";
+inline constexpr std::string_view table_full = "Pöydällä on jo 10 000 hahmoa: uusia ei voi enää heittää.";
+inline constexpr std::string_view busy = "Palvelin on juuri nyt kiireinen. Yritä hetken päästä uudelleen.";
 inline constexpr std::string_view to_front_page = "Etusivulle";
 inline constexpr std::string_view back_to_game_master = "Takaisin pelinjohtajan sivulle";
 // A request by a name the server doesn't answer to, and the ones it does.

@@ -151,13 +151,14 @@ std::string roll_title(const StoredRoll& roll)
 
 std::string roll_row(std::int64_t id) { return "roll-" + std::to_string(id); }
 
-std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls,
+std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view,
                              std::string_view changes)
 {
     const std::string base = "/gm/" + std::string(code);
     std::ostringstream out;
     HtmlPage page(out);
-    const Live live{base + "/events", base, changes, 10};
+    // A page of earlier rolls stays as it is: nothing new comes to it.
+    const Live live{base + "/events", base, changes, view.newest ? 10 : 0};
     begin_page(page, texts::game_master_title, true, &live);
     page.element("h1", texts::game_master_title).markup("\n<div class=\"top\">\n<section>\n");
 
@@ -171,15 +172,13 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     page.markup("<nav><a href=\"").text(base + "/party").markup("\">").text(texts::print_party).markup("</a>");
     page.markup("<a href=\"").text(base + "/party.json").markup("\">").text(texts::party_json);
     page.markup("</a></nav>\n<div id=\"party-now\" data-live>\n<ul id=\"party\">\n");
-    bool anyone = false;
-    for (const StoredRoll& roll : rolls) {
-        if (!roll.in_party) continue;
-        anyone = true;
+    for (const StoredRoll& roll : view.party) {
         page.markup("<li><a href=\"").text(std::string(players_address) + "/c/" + std::to_string(roll.id));
         page.markup("\">").text(who(roll)).markup("</a>, ").text(race_name(roll)).markup("</li>\n");
     }
     page.markup("</ul>\n");
-    if (!anyone) page.element("p", texts::no_party).markup("\n");
+    if (view.party.empty()) page.element("p", texts::no_party).markup("\n");
+    if (view.more_in_party) page.element("p id=\"more-in-party\"", texts::more_in_party).markup("\n");
     page.markup("</div>\n</section>\n</div>\n");
 
     page.element("h2", texts::all_rolls_heading);
@@ -193,7 +192,7 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         page.markup("<td").markup(type).markup(" data-label=\"").text(columns[column]).markup("\">");
         page.text(text).markup("</td>");
     };
-    for (const StoredRoll& roll : rolls) {
+    for (const StoredRoll& roll : view.rolls) {
         page.markup("<tr id=\"").text(roll_row(roll.id)).markup(roll.in_party ? "\">" : "\" class=\"out\">");
         cell(0, " class=\"who\"", roll.roll.player);
         cell(1, " class=\"who\"", roll.roll.name);
@@ -207,8 +206,18 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         page.text(std::string(roll.in_party ? texts::take_out_named : texts::put_back_named) + who(roll)).markup("\">");
         page.text(roll.in_party ? texts::take_out : texts::put_back).markup("</button></form></td></tr>\n");
     }
-    page.markup("</tbody>\n</table>\n</div>\n");
-    end_page(page, &live);
+    page.markup("</tbody>\n</table>\n");
+    if (view.earlier_than || !view.newest) {
+        page.markup("<nav id=\"pages\">");
+        if (view.earlier_than) {
+            page.markup("<a href=\"").text(base + "?before=" + std::to_string(*view.earlier_than)).markup("\">");
+            page.text(texts::earlier_rolls).markup("</a>");
+        }
+        if (!view.newest) page.markup("<a href=\"").text(base).markup("\">").text(texts::newest_rolls).markup("</a>");
+        page.markup("</nav>\n");
+    }
+    page.markup("</div>\n");
+    end_page(page, view.newest ? &live : nullptr);
     return out.str();
 }
 
@@ -219,12 +228,14 @@ std::string refusal_page(int status, const WayBack& back)
     case 403: text = texts::forbidden; break;
     case 404: text = texts::not_found; break;
     case 405: text = texts::wrong_method; break;
+    case 409: text = texts::table_full; break;
     case 413: text = texts::too_large; break;
     case 414: text = texts::address_too_long; break;
     case 415: text = texts::unknown_form; break;
     case 431: text = texts::headers_too_large; break;
     case 500: text = texts::server_error; break;
     case 501: text = texts::cannot_do; break;
+    case 503: text = texts::busy; break;
     default: break;
     }
     std::ostringstream out;

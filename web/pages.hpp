@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,7 +21,14 @@ struct PlayersForm {
     std::string message;  // why the roll was not made, or empty
 };
 
-/// The players' page: the form, then the table's rolls, newest first. The
+/// The most rolls the players' page lists: the newest.
+inline constexpr std::size_t players_page_rolls = 50;
+/// The most rolls the game master's page lists at a time, with a link to those before.
+inline constexpr std::size_t game_master_page_rolls = 100;
+/// The most characters of the party that are printed and in its JSON: the newest.
+inline constexpr std::size_t party_most = 100;
+
+/// The players' page: the form, then the rolls given, newest first. The
 /// list keeps itself current while the table's change mark is not changes.
 std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form,
                          std::string_view changes);
@@ -35,10 +44,21 @@ std::string roll_title(const StoredRoll& roll);
 /// fragment: "roll-7".
 std::string roll_row(std::int64_t id);
 
+/// What the game master's page shows: the newest of the party, whether
+/// there are more, and a stretch of the rolls, with the id of the first when
+/// there are rolls before it.
+struct GameMasterView {
+    std::span<const StoredRoll> party;
+    bool more_in_party = false;
+    std::span<const StoredRoll> rolls;
+    std::optional<std::int64_t> earlier_than;
+    bool newest = true;  // whether the stretch ends with the newest roll
+};
+
 /// The game master's page: the players' address and its QR code, the party,
-/// every roll in time order with a button to take it out or put it back;
+/// the rolls in time order with a button to take each out or put it back;
 /// current by itself, as the players' page.
-std::string game_master_page(std::string_view code, std::string_view players_address, std::span<const StoredRoll> rolls,
+std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view,
                              std::string_view changes);
 
 /// Where a page of refusal leads back to.

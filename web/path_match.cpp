@@ -16,6 +16,23 @@ bool same_code(std::string_view a, std::string_view b)
     return differ == 0;
 }
 
+bool unreserved(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.' ||
+           ch == '_' || ch == '~';
+}
+
+// Whether the segment is written as RFC 3986 normalises it: an unreserved
+// character percent-encoded is another spelling of the same address.
+bool canonical(std::string_view segment)
+{
+    for (std::size_t at = segment.find('%'); at != std::string_view::npos; at = segment.find('%', at + 1)) {
+        const std::optional<std::string> byte = percent_decoded(segment.substr(at, 3));
+        if (!byte || unreserved(byte->front())) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> path_segments(std::string_view path)
@@ -26,6 +43,7 @@ std::optional<std::vector<std::string>> path_segments(std::string_view path)
     if (path.empty()) return segments;
     for (;;) {
         const std::size_t slash = path.find('/');
+        if (!canonical(path.substr(0, slash))) return std::nullopt;
         std::optional<std::string> segment = percent_decoded(path.substr(0, slash));
         if (!segment || segment->empty()) return std::nullopt;
         for (const char ch : *segment) {

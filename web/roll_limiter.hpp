@@ -13,6 +13,8 @@ public:
     /// Count a roll at this time, or return how many seconds to wait before
     /// the next may be made (then nothing is counted).
     std::int64_t take(std::int64_t now);
+    /// Forget a roll counted at this time that was not stored after all.
+    void give_back(std::int64_t now);
 
 private:
     unsigned per_minute_;

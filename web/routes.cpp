@@ -30,6 +30,8 @@ constexpr std::array table{
 
 }  // namespace
 
+std::span<const Route> routes() { return table; }
+
 Routing find_route(std::string_view method, const std::vector<std::string>& segments, const TableCodes& codes)
 {
     // HEAD is GET without the body, which the server leaves out.

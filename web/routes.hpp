@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ struct Route {
     std::string_view pattern;
     Handler handler;
 };
+
+/// Every page of the site, in the order they are tried.
+std::span<const Route> routes();
 
 /// Where a request goes: the route and its placeholders' values, or no route
 /// and the methods the path allows ("" when no route has the path).

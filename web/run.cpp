@@ -198,6 +198,9 @@ int run_web(std::span<const char* const> args, std::ostream& out, std::ostream& 
     }
     try {
         Store store(database, random_code);
+        if (const std::string warning = store.warning(); !warning.empty()) {
+            err << program_name << ": warning: " << printable(warning) << "\n";
+        }
         ServerLimits limits;
         limits.threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
         HttpServer server(limits);

@@ -4,9 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "web/access_log.hpp"
 #include "web/handlers.hpp"
-#include "web/local_time.hpp"
+#include "web/log_path.hpp"
 #include "web/path_match.hpp"
 #include "web/request_checks.hpp"
 #include "web/routes.hpp"
@@ -15,7 +14,8 @@
 namespace hahmot::web {
 
 Site::Site(Store& store, SiteOptions options)
-    : store_(store), options_(std::move(options)), limiter_(options_.rolls_per_minute), started_(options_.clock())
+    : store_(store), options_(std::move(options)), limiter_(options_.rolls_per_minute), started_(options_.clock()),
+      log_(options_.log == nullptr ? nullptr : std::make_unique<AccessLog>(*options_.log, options_.clock))
 {
 }
 
@@ -48,14 +48,15 @@ Response Site::refuse(int status) { return with_security_headers(refused(status)
 
 void Site::answered(const Request& request, int status, double milliseconds)
 {
-    if (options_.log == nullptr) return;
+    if (!log_) return;
+    // A live page asks for the change mark every second: those answers would
+    // drown the log, and say nothing the next page fetch doesn't.
+    if (status == 200 && request.path.ends_with("/events")) return;
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.1f", milliseconds);
-    const std::string line = rfc3339(options_.clock()) + " " + (request.method.empty() ? "-" : loggable_path(request.method)) +
-                             " " + (request.path.empty() ? "-" : loggable_path(request.path)) + " " +
-                             std::to_string(status) + " " + elapsed + " ms\n";
-    std::lock_guard lock(log_mutex_);
-    *options_.log << line << std::flush;
+    log_->write((request.method.empty() ? "-" : loggable(request.method)) + " " +
+                (request.path.empty() ? "-" : logged_path(request.path, store_.codes())) + " " + std::to_string(status) +
+                " " + elapsed + " ms");
 }
 
 std::string Site::players_address() const { return web::players_address(options_, store_.codes()); }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
+#include <memory>
 #include <string>
 
 #include "core/rules/clock.hpp"
+#include "web/access_log.hpp"
 #include "web/http.hpp"
 #include "web/roll_limiter.hpp"
 #include "web/site_options.hpp"
@@ -35,7 +36,7 @@ private:
     SiteOptions options_;
     RollLimiter limiter_;
     std::int64_t started_;
-    std::mutex log_mutex_;
+    std::unique_ptr<AccessLog> log_;  // none without options.log
 };
 
 }  // namespace hahmot::web

@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
+#include <cstdint>
 #include <string_view>
-#include <system_error>
 
 namespace hahmot::web {
 
@@ -87,12 +87,7 @@ struct Store::Statement {
 
 Store::Store(const std::string& path, const std::function<std::string()>& new_code)
 {
-    if (path != ":memory:") {
-        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        std::error_code error;
-        if (!folder.empty()) std::filesystem::create_directories(folder, error);
-        if (error) throw StoreError("cannot create " + folder.string() + ": " + error.message());
-    }
+    if (path != ":memory:") file_ = std::make_unique<DatabaseFile>(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
@@ -107,27 +102,31 @@ Store::Store(const std::string& path, const std::function<std::string()>& new_co
         // The column program holds a roll's volume: "ag" or "ho".
         insert_ = std::make_unique<Statement>(
             db_, "INSERT INTO rolls (program, race, seed, name, player, rolled_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        count_ = std::make_unique<Statement>(db_, "SELECT count(*) FROM rolls");
         select_all_ = std::make_unique<Statement>(
             db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls ORDER BY id");
+        select_newest_ = std::make_unique<Statement>(
+            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE id < ?1 "
+                 "ORDER BY id DESC LIMIT ?2");
+        select_party_ = std::make_unique<Statement>(
+            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE in_party "
+                 "ORDER BY id DESC LIMIT ?1");
         select_one_ = std::make_unique<Statement>(
             db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE id = ?1");
         update_party_ = std::make_unique<Statement>(db_, "UPDATE rolls SET in_party = ?2 WHERE id = ?1");
     } catch (const StoreError& error) {
-        insert_.reset();
-        select_all_.reset();
-        select_one_.reset();
-        update_party_.reset();
-        sqlite3_close(db_);
+        close();
         throw StoreError(path + ": " + error.what());
     }
 }
 
-Store::~Store()
+Store::~Store() { close(); }
+
+void Store::close()
 {
-    insert_.reset();
-    select_all_.reset();
-    select_one_.reset();
-    update_party_.reset();
+    for (auto* statement : {&insert_, &count_, &select_all_, &select_newest_, &select_party_, &select_one_, &update_party_}) {
+        statement->reset();
+    }
     sqlite3_close(db_);
 }
 
@@ -225,10 +224,15 @@ TableCodes Store::read_codes(const std::function<std::string()>& new_code)
     return codes;
 }
 
-std::int64_t Store::add(const NewRoll& roll)
+std::optional<std::int64_t> Store::add(const NewRoll& roll)
 {
     std::lock_guard lock(mutex_);
     Transaction transaction(*this);
+    {
+        Statement::Reset counted{*count_};
+        count_->step();
+        if (count_->integer(0) >= store_max_rolls) return std::nullopt;
+    }
     Statement::Reset reset{*insert_};
     insert_->bind(1, roll.volume);
     insert_->bind(2, roll.race);
@@ -267,6 +271,29 @@ std::vector<StoredRoll> Store::rolls()
     std::vector<StoredRoll> all;
     while (select_all_->step()) all.push_back(roll_of(*select_all_));
     return all;
+}
+
+std::vector<StoredRoll> Store::newest(std::size_t limit, std::optional<std::int64_t> before)
+{
+    std::lock_guard lock(mutex_);
+    Statement::Reset reset{*select_newest_};
+    select_newest_->bind(1, before.value_or(INT64_MAX));
+    select_newest_->bind(2, static_cast<std::int64_t>(limit));
+    std::vector<StoredRoll> rolls;
+    while (select_newest_->step()) rolls.push_back(roll_of(*select_newest_));
+    std::reverse(rolls.begin(), rolls.end());
+    return rolls;
+}
+
+std::vector<StoredRoll> Store::newest_in_party(std::size_t limit)
+{
+    std::lock_guard lock(mutex_);
+    Statement::Reset reset{*select_party_};
+    select_party_->bind(1, static_cast<std::int64_t>(limit));
+    std::vector<StoredRoll> rolls;
+    while (select_party_->step()) rolls.push_back(roll_of(*select_party_));
+    std::reverse(rolls.begin(), rolls.end());
+    return rolls;
 }
 
 std::optional<StoredRoll> Store::roll(std::int64_t id)

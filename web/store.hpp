@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "web/database_file.hpp"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -48,8 +50,9 @@ struct StoredRoll {
 class Store {
 public:
     /// Open or create the database at path (":memory:" for one that is
-    /// forgotten), creating its folders; new_code makes the codes of a new
-    /// table. Throws StoreError when the file can't be opened or isn't hahmot's.
+    /// forgotten), creating its folders, and hold it (see DatabaseFile);
+    /// new_code makes the codes of a new table. Throws StoreError when the
+    /// file can't be opened, is in use or isn't hahmot's.
     Store(const std::string& path, const std::function<std::string()>& new_code);
     ~Store();
     Store(const Store&) = delete;
@@ -57,10 +60,18 @@ public:
 
     /// The table's codes.
     const TableCodes& codes() const { return codes_; }
-    /// Store a roll and return its id, once it is committed.
-    std::int64_t add(const NewRoll& roll);
+    /// What to tell the owner of a database that others can read, or "".
+    std::string warning() const { return file_ ? file_->warning() : std::string(); }
+    /// Store a roll and return its id, once it is committed; nullopt, with
+    /// nothing stored, when the table holds store_max_rolls already.
+    std::optional<std::int64_t> add(const NewRoll& roll);
     /// Every roll, in the order they were made.
     std::vector<StoredRoll> rolls();
+    /// The newest rolls made before the roll of id before (of all, when it
+    /// is none), at most limit of them, in the order they were made.
+    std::vector<StoredRoll> newest(std::size_t limit, std::optional<std::int64_t> before = std::nullopt);
+    /// The newest rolls in the party, at most limit, in the order they were made.
+    std::vector<StoredRoll> newest_in_party(std::size_t limit);
     /// One roll, or nullopt when there is none of that id.
     std::optional<StoredRoll> roll(std::int64_t id);
     /// Take a roll out of the party or put it back; false when there is none of that id.
@@ -75,20 +86,28 @@ private:
     struct Header;
     Header read_header();
     void execute(const char* sql);
+    void close();
     void migrate();
     TableCodes read_codes(const std::function<std::string()>& new_code);
 
     std::mutex mutex_;
+    std::unique_ptr<DatabaseFile> file_;  // outlives the connection
     sqlite3* db_ = nullptr;
     TableCodes codes_;
     std::unique_ptr<Statement> insert_;
+    std::unique_ptr<Statement> count_;
     std::unique_ptr<Statement> select_all_;
+    std::unique_ptr<Statement> select_newest_;
+    std::unique_ptr<Statement> select_party_;
     std::unique_ptr<Statement> select_one_;
     std::unique_ptr<Statement> update_party_;
 };
 
 /// The database's application id: 'hahm'. A file without it is not hahmot's.
 inline constexpr std::int32_t store_application_id = 0x6861686D;
+
+/// The most rolls a table holds, so that no page and no file grows without bound.
+inline constexpr std::int64_t store_max_rolls = 10'000;
 
 /// The version of the newest schema, kept in PRAGMA user_version.
 inline constexpr int store_schema_version = 1;
