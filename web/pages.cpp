@@ -160,7 +160,7 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     // A page of earlier rolls stays as it is: nothing new comes to it.
     const Live live{base + "/events", base, changes, view.newest ? 10 : 0};
     begin_page(page, texts::game_master_title, true, &live);
-    page.element("h1", texts::game_master_title).markup("\n<div class=\"top\">\n<section>\n");
+    page.element("h1", texts::game_master_title).markup("\n<div class=\"top\">\n<section class=\"screen-only\">\n");
 
     page.element("h2", texts::players_address).markup("\n<div class=\"show\" id=\"players-address\" data-live>\n");
     page.markup("<div class=\"qr\" id=\"qr\" role=\"img\" aria-label=\"").text(texts::qr_name).markup("\">");
@@ -198,7 +198,7 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         cell(1, " class=\"who\"", roll.roll.name);
         cell(2, "", race_name(roll));
         cell(3, " class=\"num\"", std::to_string(roll.roll.seed));
-        cell(4, "", shown_time(roll.roll.rolled_at));
+        cell(4, " class=\"time\"", shown_time(roll.roll.rolled_at));
         page.markup("<td class=\"act\"><form method=\"post\" action=\"");
         page.text(base + "/c/" + std::to_string(roll.id) + (roll.in_party ? "/out" : "/back")).markup("\">");
         if (!roll.in_party) page.element("span class=\"mark\"", texts::taken_out).text(" ");
