@@ -2,8 +2,10 @@
 # hahmot-web on loopback, side by side in one run with nginx serving a static
 # file of the same size as the sheet page: wrk for requests a second, the
 # 99th percentile and errors (the sheet page, a roll, the static file), then
-# hey to count that every request of 64 clients was answered. Ends with a
-# line a figure against its aim; it asserts nothing.
+# hey to count that every request of 64 clients was answered, and the sheet
+# page again under a siege from two other loopback addresses
+# (bench/web_siege.py). Ends with a line a figure against its aim; it
+# asserts nothing.
 #
 # Usage: bench/web.sh [BUILD_DIR]     (default out/bench)
 # BENCH_QUICK=1: one-second runs; it checks that the script works, its
@@ -20,8 +22,9 @@ fi
 export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
-server_pid= nginx_pid=
+server_pid= nginx_pid= siege_pid=
 cleanup() {
+  [ -n "$siege_pid" ] && kill "$siege_pid" 2>/dev/null && wait "$siege_pid" 2>/dev/null
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
   [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null && wait "$nginx_pid" 2>/dev/null
   rm -rf "$work"
@@ -96,6 +99,16 @@ run_wrk nginx "$static"
 run_wrk sheet "$sheet"
 run_wrk roll "$players/roll" "$work/roll.lua"
 
+# The sheet page while 2,000 idle and 600 trickling connections besiege the
+# server from two other addresses, and a third asks for it five times a second.
+/usr/bin/python3 "$(dirname "$0")/web_siege.py" "${base##*:}" /sheet/ag/1/2026 $((seconds + 4)) >"$work/siege" &
+siege_pid=$!
+sleep 2
+run_wrk besieged "$sheet"
+wait "$siege_pid"; siege_pid=
+cat "$work/siege"
+third=$(awk '{ sub(/,/, "", $14); print ($12 == $14 && $12 > 0) }' "$work/siege")
+
 # hey counts every answer: a starved connection shows as a missing one.
 hey_out=$(hey -n "$requests" -c "$connections" -t 5 "$sheet")
 answered=$(awk '/\[200\]/ { print $2 }' <<<"$hey_out")
@@ -108,3 +121,4 @@ echo "sheet page p99 under 5 ms: $(verdict "$(awk -v v="${p99[sheet]}" 'BEGIN { 
 echo "sheet page without errors: $(verdict $((errors[sheet] == 0)))"
 echo "rolls at least 2000 a second: $(verdict $((rate[roll] >= 2000)))"
 echo "every one of the $connections clients' requests answered: $(verdict $(( ${answered:-0} == requests )))"
+echo "under siege, the third client answered every time: $(verdict "$third")"

@@ -1,10 +1,11 @@
 // Feeds arbitrary requests to the table's site in process, as the server
 // would hand them over: no crash, and every answer well formed (a status the
 // site gives, its content type, the headers every page carries, HTML that
-// parses, JSON that parses).
+// parses, JSON that parses), and none larger than the pages' bounds allow.
 //
-// Input: a byte choosing the Host and where the request says it comes from,
-// then method, path, content type and body separated by NUL bytes. In the
+// Input: a byte choosing the Host, where the request says it comes from and
+// which of four client addresses sends it, then method, path, content type
+// and body separated by NUL bytes. In the
 // path, "{T}" and "{G}" stand for the players' and the game master's codes,
 // so that the fuzzer reaches the pages behind them.
 #include <nlohmann/json.hpp>
@@ -81,14 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.host = (choice & 1) != 0 ? "evil.example" : std::string(host);
     if ((choice & 2) != 0) request.origin = (choice & 4) != 0 ? "http://evil.example" : "http://" + std::string(host);
     if ((choice & 8) != 0) request.sec_fetch_site = (choice & 16) != 0 ? "cross-site" : "same-origin";
+    request.client = "127.0.0." + std::to_string(2 + (choice >> 6));
 
     const Response response = site.handle(request);
     for (const auto& [name, value] : response.headers) check(!has_line_end(name) && !has_line_end(value));
     check(response.header("X-Content-Type-Options") == "nosniff");
     check(response.header("Referrer-Policy") == "same-origin");
     check(response.header("Content-Security-Policy").starts_with("default-src 'none'"));
+    // The largest page, the party's print of 100 sheets, is well under it.
+    check(response.body.size() < 2 * 1024 * 1024);
     switch (response.status) {
-    case 200: case 400: case 403: case 404: case 405: case 413: case 415: case 429: case 500: break;
+    case 200: case 400: case 403: case 404: case 405: case 409: case 413: case 415: case 429: case 500: break;
     case 303:
         check(response.header("Location").starts_with("/"));
         check(response.body.empty());
@@ -104,5 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(type == "text/plain; charset=utf-8" && response.status == 200);
     }
     if (response.status == 405) check(!response.header("Allow").empty());
+    if (response.status == 429) check(!response.header("Retry-After").empty());
     return 0;
 }

@@ -94,6 +94,37 @@ TEST(HtmlEscape, ReplacesTheFiveCharactersOnly)
     EXPECT_EQ(out.str(), "&quot;Öljy&quot; &amp; &#39;ÄLY&#39;");
 }
 
+// The same references whatever room the buffer has: none (every byte handed
+// on at once), less than a piece, or a block; a special byte at every place
+// of a word, and a text longer than the pieces it is escaped in.
+TEST(HtmlEscape, IsTheSameInAnyBuffer)
+{
+    const std::string specials = "&<>\"'";
+    std::vector<std::string> texts{"", "plain text of many bytes", "Pää & 🐉"};
+    for (std::size_t place = 0; place < 9; ++place) {
+        texts.push_back(std::string(place, 'x') + specials[place % 5] + "yyyyyyyy");
+    }
+    std::string long_text;
+    for (int i = 0; i < 500; ++i) long_text += "ä<b>&\"' ";
+    texts.push_back(long_text);
+    const std::vector<std::string> references{"&amp;", "&lt;", "&gt;", "&quot;", "&#39;"};
+    for (const std::string& text : texts) {
+        std::string expected;
+        for (const char ch : text) {
+            const std::size_t special = specials.find(ch);
+            expected += special == std::string::npos ? std::string(1, ch) : references[special];
+        }
+        for (const std::size_t block : {std::size_t{0}, std::size_t{7}, OutputBuffer::default_block}) {
+            std::ostringstream out;
+            {
+                OutputBuffer buffer(out, block);
+                append_html_escaped(buffer, text);
+            }
+            EXPECT_EQ(out.str(), expected) << "block " << block << ": " << text.substr(0, 40);
+        }
+    }
+}
+
 // One page a character, the pages one after another in the body with nothing
 // after the last, so the rule that breaks after every page but the last
 // leaves no blank page; the seeds run on and wrap.

@@ -4,13 +4,20 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/run.hpp"
+#include "core/rules/generation.hpp"
+#include "core/rules/hit_locations.hpp"
+#include "core/rules/record_fields.hpp"
 #include "core/rules/version.hpp"
+#include "core/sheet/json_escape.hpp"
 #include "core/sheet/json_sheet.hpp"
+#include "core/sheet/output_buffer.hpp"
+#include "core/sheet/text_sheet.hpp"
 #include "tests/sheet.hpp"
 #include "tests/support.hpp"
 #include "console/volume1_menu.hpp"
@@ -203,6 +210,151 @@ TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
         const RunResult own = run_program(*e.program, {"--race", e.race, "--seed", std::to_string(e.seed), "--format",
                                                        "json"});
         EXPECT_EQ(character, Json::parse(own.out).at("characters")[0]) << e.race;
+    }
+}
+
+using Dom = nlohmann::ordered_json;
+
+// A character as a JSON DOM writes it, built key by key from the model in the
+// document's order: the bytes the writer must make.
+Dom dom_of(const RolledCharacter& r, const Volume& volume, const TextLayouts& layouts)
+{
+    Dom j = Dom::object();
+    j["race"] = r.race->name.view();
+    j["race_number"] = volume.number_of(*r.race);
+    j["seed"] = r.seed;
+    j["sheet"] = text_sheet(r, layouts.of(*r.race));
+    Dom& record = j["record"] = Dom::object();
+    for (const NamedField& f : record_fields) record[std::string(f.name)] = r.record.*f.field;
+    for (const NamedLongField& f : record_long_fields) record[std::string(f.name)] = r.record.*f.field;
+    record["success"] = r.record.success;
+    record["resist"] = r.record.resist;
+    record["location_points"] = r.record.location_points;
+    j["voima_total"] = r.voima_total;
+    j["damage_bonus"] = r.damage_bonus;
+    j["intellect_pct"] = r.intellect_pct;
+    j["zox_figure"] = r.zox_figure;
+    j["nox_figure"] = r.nox_figure;
+    j["notices"] = Dom::array();
+    for (std::size_t i = 0; i < r.notice_count; ++i) j["notices"].push_back(r.notices[i].text);
+    j["profession"] = r.profession;
+    j["unemployed"] = r.unemployed;
+    j["equipment"] = r.equipment;
+    j["weapon_skill"] = r.weapon_skill;
+    j["race_lines"] = Dom::array();
+    for (std::size_t i = 0; i < r.race_line_count; ++i) j["race_lines"].push_back(r.race_lines[i].text);
+    j["hit_locations"] = Dom::array();
+    for (const HitLocation& l : r.locations) {
+        Dom location = Dom::object();
+        location["roll"] = l.roll;
+        location["name"] = l.name;
+        location["points"] = l.points;
+        location["vital"] = l.vital;
+        location["parts"] = l.parts;
+        j["hit_locations"].push_back(location);
+    }
+    return j;
+}
+
+// The document around its characters, one a line.
+std::string document_of(std::string_view program, std::string_view version, const std::vector<Dom>& characters)
+{
+    std::string text = "{\n  \"format\": \"hahmot-sheet\",\n  \"format_version\": 1,\n  \"program\": " +
+                       Dom(program).dump() + ",\n  \"version\": " + Dom(version).dump() + ",\n  \"characters\": [";
+    for (std::size_t i = 0; i < characters.size(); ++i) text += (i == 0 ? "\n    " : ",\n    ") + characters[i].dump();
+    return text + "\n  ]\n}\n";
+}
+
+// Many seeds of every race, and a document without characters: byte for
+// byte what a DOM makes of the same model, and so a document that parses.
+TEST(JsonDocument, IsWhatADomMakesOfEveryRace)
+{
+    for (const ConsoleVolume* program : {&volume1::console_volume, &volume2::console_volume}) {
+        for (std::size_t n = 1; n <= program->volume.size(); ++n) {
+            const RaceProfile& race = program->volume.race(n);
+            SCOPED_TRACE(std::string(race.name));
+            const HitLocationList layout = hit_location_list(race);
+            std::ostringstream out;
+            JsonSheetWriter writer(out, program->volume, program->text_layouts);
+            writer.begin();
+            std::vector<Dom> expected;
+            LcgDice dice;
+            for (std::int32_t seed = static_cast<std::int32_t>(n); seed < 65536; seed += 97) {
+                const RolledCharacter r = generate_character(race, layout, seed, dice);
+                writer.write(r);
+                expected.push_back(dom_of(r, program->volume, program->text_layouts));
+            }
+            writer.end();
+            EXPECT_EQ(out.str(), document_of(program->volume.command, program->volume.version, expected));
+            EXPECT_EQ(Json::parse(out.str()).at("characters").size(), expected.size());
+        }
+        std::ostringstream empty;
+        JsonSheetWriter writer(empty, program->volume, program->text_layouts);
+        writer.begin();
+        writer.end();
+        EXPECT_EQ(empty.str(), document_of(program->volume.command, program->volume.version, {}));
+    }
+}
+
+// Names of every kind, as the web's form or a game table could give them:
+// escaped as a DOM escapes them, and read back as they were.
+TEST(JsonDocument, ATablesNamesOfEveryKindAreWhatADomMakes)
+{
+    const std::vector<std::string> names{"",
+                                         "Pekka",
+                                         "Äijälä \"Ö\"",
+                                         "back\\slash / and slash",
+                                         "tab\tand\nline\rends",
+                                         std::string("\x00\x01\x08\x0c\x1f\x7f", 6),
+                                         "€ 🐉 中文",
+                                         "\u2028\u2029",
+                                         "</script><b>&amp;",
+                                         std::string(300, 'x') + "ä"};
+    std::ostringstream out;
+    JsonSheetWriter writer(out, "hahmot-web", version);
+    writer.begin();
+    std::vector<Dom> expected;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const ConsoleVolume& program = i % 2 == 0 ? volume1::console_volume : volume2::console_volume;
+        const RolledCharacter r = sheet_for(program.volume.race(1 + i % program.volume.size()), 100 * i).rolled;
+        const std::string& name = names[i];
+        const std::string& player = names[names.size() - 1 - i];
+        writer.write_table_character(r, {&program.volume, &program.text_layouts, name, player,
+                                         "2026-12-22T19:43:27+02:00", static_cast<std::int64_t>(i) - 1});
+        Dom character = dom_of(r, program.volume, program.text_layouts);
+        character["program"] = program.volume.command;
+        character["name"] = name;
+        character["player"] = player;
+        character["rolled_at"] = "2026-12-22T19:43:27+02:00";
+        character["id"] = static_cast<std::int64_t>(i) - 1;
+        expected.push_back(character);
+    }
+    writer.end();
+    EXPECT_EQ(out.str(), document_of("hahmot-web", version, expected));
+    const Json document = Json::parse(out.str());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(document.at("characters")[i].at("name"), names[i]) << i;
+    }
+}
+
+// A text as a DOM escapes it, whatever room the buffer has: none (every byte
+// handed on at once), less than a piece, or a block; and a text longer than
+// the pieces it is escaped in.
+TEST(JsonString, IsEscapedAsADomEscapesIt)
+{
+    std::string long_text;
+    for (int i = 0; i < 700; ++i) long_text += "ä\t\"x\\\x01 ";
+    const std::vector<std::string> texts{"", "plain", "\"\\/\b\f\n\r\t", std::string("\x00\x1f\x7f", 3), "Pää 🐉",
+                                         "12345678\n12345678", long_text};
+    for (const std::size_t block : {std::size_t{0}, std::size_t{7}, OutputBuffer::default_block}) {
+        for (const std::string& text : texts) {
+            std::ostringstream out;
+            {
+                OutputBuffer buffer(out, block);
+                append_json_string(buffer, text);
+            }
+            EXPECT_EQ(out.str(), Dom(text).dump()) << "block " << block << ": " << text.substr(0, 40);
+        }
     }
 }
 

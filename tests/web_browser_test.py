@@ -94,7 +94,8 @@ class TablePages(unittest.TestCase):
         cls.home = tempfile.TemporaryDirectory()
         os.makedirs(OUTPUT, exist_ok=True)
         env = {"PATH": "/usr/bin:/bin", "HOME": cls.home.name, "LC_ALL": "C.UTF-8"}
-        cls.server = subprocess.Popen([SERVER, "--listen", "127.0.0.1:0", "--db", cls.home.name + "/table.db"],
+        cls.server = subprocess.Popen([SERVER, "--listen", "127.0.0.1:0", "--db", cls.home.name + "/table.db",
+                                       "--rolls-per-minute", "0"],
                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
         # What the terminal shows, each address after its label.
         addresses = {}
@@ -395,6 +396,33 @@ class TablePages(unittest.TestCase):
             info, _ = self.assertNoCodePrinted(driver, "printed-" + name)
             self.assertRegex(info, r"Page size: +59[45]\.\d+ x 841\.\d+ pts \(A4\)")
             driver.get_log("browser")  # the refused page's 404 is no fault
+
+    def test_pages_that_carry_a_code_print_without_it(self):
+        """Printed with the browser's header and footer on, no page shows its
+        own address, which holds a code: the page leaves no margin for it. The
+        game master's page and the poster show the players' address in them."""
+        players = self.players.rsplit("/", 1)[1]
+        master = self.master.rsplit("/", 1)[1]
+        for name, address, code in [("players", self.players, players), ("game-master", self.master, master),
+                                    ("poster", self.master + "/poster", master)]:
+            self.laptop.get(address)
+            info, text = pdf_of(self.laptop, OUTPUT + "/" + name + ".pdf")
+            self.assertNotIn(code, text.replace("\n", ""), name)
+            self.assertNoErrors(self.laptop)
+
+        # The poster is one A4 page: the players' QR code, their address and how to join.
+        self.laptop.get(self.master)
+        self.laptop.find_element(By.ID, "poster").click()
+        WebDriverWait(self.laptop, 10).until(EC.presence_of_element_located((By.ID, "address")))
+        info, text = pdf_of(self.laptop, OUTPUT + "/poster.pdf")
+        self.assertIn("Pages:           1\n", info)
+        self.assertRegex(info, r"Page size: +59[45]\.\d+ x 841\.\d+ pts \(A4\)")
+        self.assertIn("kirjoita osoite selaimeen", text)
+        self.assertIn(self.players.rsplit("/", 1)[1], text.replace("\n", ""))
+        subprocess.run(["pdftoppm", "-png", "-r", "100", "-singlefile", OUTPUT + "/poster.pdf", OUTPUT + "/poster"],
+                       check=True)
+        read = subprocess.run(["zbarimg", "--raw", "-q", OUTPUT + "/poster.png"], capture_output=True, text=True)
+        self.assertEqual(read.stdout, self.players + "\n")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "web/access_log.hpp"
 #include "web/local_time.hpp"
 #include "web/log_path.hpp"
+#include "web/names.hpp"
 #include "web/store.hpp"
 #include "tests/support.hpp"
 
@@ -50,6 +51,29 @@ const NameCase name_cases[] = {
     {"OverlongSlash", "\xE0\x80\xAF", NameProblem::not_text, ""},
     {"BeyondUnicode", "\xF4\x90\x80\x80", NameProblem::not_text, ""},
     {"Latin1", "\xE4", NameProblem::not_text, ""},
+    // What shows as nothing is refused: a name of it looks blank, or like another's.
+    {"ZeroWidthJoiners", [] { std::string s; for (int i = 0; i < 60; ++i) s += "\u200D"; return s; }(),
+     NameProblem::invisible, ""},
+    {"ZeroWidthSpaces", "Pe\u200Bkka", NameProblem::invisible, ""},
+    {"LoneSoftHyphen", "\u00AD", NameProblem::invisible, ""},
+    {"WordJoiner", "a\u2060b", NameProblem::invisible, ""},
+    {"ByteOrderMark", "\uFEFFPekka", NameProblem::invisible, ""},
+    {"HangulFiller", "\u3164", NameProblem::invisible, ""},
+    {"HalfwidthHangulFiller", "\uFFA0", NameProblem::invisible, ""},
+    {"TagCharacters", "a\U000E0041\U000E007F", NameProblem::invisible, ""},
+    {"InterlinearAnnotation", "\uFFF9a\uFFFAb\uFFFB", NameProblem::invisible, ""},
+    {"LineSeparator", "a\u2028b", NameProblem::invisible, ""},
+    {"ParagraphSeparator", "a\u2029b", NameProblem::invisible, ""},
+    {"MongolianVowelSeparator", "a\u180Eb", NameProblem::invisible, ""},
+    // Marks: two on a letter, and no more; stored composed.
+    {"TwoMarks", "a\u0301\u0323", NameProblem::none, "\u1EA1\u0301"},
+    {"ThreeMarks", "a\u0301\u0302\u0303", NameProblem::too_many_marks, ""},
+    {"SixtyMarks", [] { std::string s = "Zoc"; for (int i = 0; i < 60; ++i) s += "\u0336"; return s; }(),
+     NameProblem::too_many_marks, ""},
+    {"ComposedAsTyped", "A\u0308ij\u0061\u0308", NameProblem::none, "\u00C4ij\u00E4"},
+    {"SixtyLettersTypedWithMarks", [] { std::string s; for (int i = 0; i < 60; ++i) s += "a\u0308"; return s; }(),
+     NameProblem::none, [] { std::string s; for (int i = 0; i < 60; ++i) s += "\u00E4"; return s; }()},
+    {"Hangul", "\uD55C\uAE00", NameProblem::none, "\uD55C\uAE00"},
 };
 
 class WebNames : public ::testing::TestWithParam<NameCase> {};

@@ -137,6 +137,39 @@ TEST_F(WebFlow, EveryAnswerCarriesTheSecurityHeaders)
     }
 }
 
+// The game master's page links to a poster for the table: the players'
+// address and its QR code, never the game master's code.
+TEST_F(WebFlow, ThePosterCarriesOnlyThePlayersCode)
+{
+    const std::string master = get(game_master()).body;
+    EXPECT_NE(master.find("<a id=\"poster\" href=\"" + game_master() + "/poster\">"), std::string::npos);
+    const HttpAnswer poster = get(game_master() + "/poster");
+    ASSERT_EQ(poster.status, 200);
+    EXPECT_EQ(poster.header("cache-control"), "no-store");
+    EXPECT_NE(poster.body.find("<p class=\"address\" id=\"address\">http://" + host + players() + "</p>"),
+              std::string::npos);
+    EXPECT_NE(poster.body.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+    EXPECT_EQ(poster.body.find(store->codes().game_master), std::string::npos);
+    EXPECT_EQ(get(players() + "/poster").status, 404);
+}
+
+// A name is stored as one spelling of its letters (NFC), and one that would
+// show as nothing is refused with a word of why, the form as it was.
+TEST_F(WebFlow, NamesAreStoredComposedAndInvisibleOnesRefused)
+{
+    rolled(post(players() + "/roll", "race=ag/1&name=A%CC%88ij%C3%A4&player=a%CC%88"));
+    EXPECT_EQ(store->rolls().back().roll.name, "Äijä");
+    EXPECT_EQ(store->rolls().back().roll.player, "ä");
+    const HttpAnswer invisible = post(players() + "/roll", "race=ag/1&name=%E2%80%8B&player=Pekka");
+    EXPECT_EQ(invisible.status, 400);
+    EXPECT_NE(invisible.body.find("Nimessä on näkymättömiä merkkejä"), std::string::npos);
+    EXPECT_NE(invisible.body.find("value=\"Pekka\""), std::string::npos);
+    const HttpAnswer marks = post(players() + "/roll", "race=ag/1&name=a%CC%81%CC%82%CC%83");
+    EXPECT_EQ(marks.status, 400);
+    EXPECT_NE(marks.body.find("enintään kaksi tarkkeen merkkiä"), std::string::npos);
+    EXPECT_EQ(store->rolls().size(), 1u);
+}
+
 // The policy names the hashes of the page's own style and script, as a
 // browser works them out, and no others; only a page with a script may ask
 // its site for more.
@@ -157,8 +190,9 @@ TEST_F(WebFlow, EachPageAllowsOnlyItsOwnStyleAndScript)
         return hash.out;
     };
     const std::vector<std::pair<std::string, bool>> pages{
-        {players(), true}, {game_master(), true}, {game_master() + "/party", false}, {players() + "/c/1", false},
-        {"/sheet/ho/3/7", false}, {"/nowhere", false}};
+        {players(), true},           {game_master(), true},     {game_master() + "/party", false},
+        {game_master() + "/poster", false}, {players() + "/c/1", false}, {"/sheet/ho/3/7", false},
+        {"/nowhere", false}};
     for (const auto& [target, live] : pages) {
         const HttpAnswer answer = get(target);
         const std::string style = hash_of(answer.body, "<style>\n", "</style>");
@@ -415,6 +449,55 @@ TEST_F(WebRollLimit, ATableRollsAtMostTheLimitEachMinute)
     EXPECT_EQ(store->rolls().size(), 3u);
 }
 
+// Each client address has a share of the table's limit, so that one client
+// can't use up the table's: with 60 a minute, 10.
+class WebRollShare : public testing::WebServerTest {
+protected:
+    void SetUp() override { start(); }
+    int roll_from(const char* client)
+    {
+        return http_exchange(port, http_request("POST", players() + "/roll", host, {}, "race=ag/1"), false, client).status;
+    }
+};
+
+TEST_F(WebRollShare, OneClientCantUseUpTheTablesLimit)
+{
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(roll_from("127.0.0.2"), 303) << i;
+    now += 30;
+    const HttpAnswer refused = http_exchange(port, http_request("POST", players() + "/roll", host, {}, "race=ag/1"),
+                                             false, "127.0.0.2");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.header("retry-after"), "30");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(roll_from("127.0.0.3"), 303) << i;
+    EXPECT_EQ(roll_from("127.0.0.3"), 429);
+    now += 30;
+    EXPECT_EQ(roll_from("127.0.0.2"), 303);
+    EXPECT_EQ(store->rolls().size(), 21u);
+}
+
+TEST_F(WebRollShare, TheTablesLimitStillHolds)
+{
+    for (int client = 2; client < 8; ++client) {
+        const std::string from = "127.0.0." + std::to_string(client);
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(roll_from(from.c_str()), 303) << from;
+    }
+    EXPECT_EQ(roll_from("127.0.0.9"), 429);
+}
+
+class WebNoRollLimit : public testing::WebServerTest {
+protected:
+    void SetUp() override
+    {
+        options.rolls_per_minute = 0;
+        start();
+    }
+};
+
+TEST_F(WebNoRollLimit, LiftsTheSharesToo)
+{
+    for (int i = 0; i < 80; ++i) ASSERT_EQ(post(players() + "/roll", "race=ag/1").status, 303) << i;
+}
+
 // A sheet by its seed equals the program's own output for the same race and seed.
 struct SeedCase {
     const char* test_name;
@@ -501,6 +584,9 @@ const HostileCase hostile_cases[] = {
     {"BidiOverride", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=a%E2%80%AEb"); }, 400},
     {"BidiIsolate", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&player=%E2%81%A6x"); }, 400},
     {"NameTooLong", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=" + std::string(61, 'a')); }, 400},
+    {"ZeroWidthName", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=%E2%80%8B%E2%80%8D"); }, 400},
+    {"SoftHyphenPlayer", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&player=%C2%AD"); }, 400},
+    {"MarksPiledUp", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=Zoc%CC%B6%CC%B6%CC%B6"); }, 400},
     {"BadPercent", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&name=%G1"); }, 400},
     {"FieldTwice", [](auto& p, auto&, auto& h) { return roll_with(p, h, "race=ag/1&race=ho/1"); }, 400},
     {"NoRace", [](auto& p, auto&, auto& h) { return roll_with(p, h, "name=a"); }, 400},

@@ -35,45 +35,6 @@ std::optional<std::string> decoded(std::string_view text, bool plus_is_space)
     return out;
 }
 
-// The next code point of valid UTF-8 (no overlong forms, no surrogates, at
-// most U+10FFFF), advancing at; nullopt when the bytes there are not one.
-std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int length = 0;
-    char32_t value = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, value = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, value = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, value = lead & 0x07, least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (at + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + static_cast<std::size_t>(i));
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        value = value << 6 | (next & 0x3F);
-    }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-    at += static_cast<std::size_t>(length);
-    return value;
-}
-
-bool is_control(char32_t c)
-{
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
-    // The bidirectional controls, which can turn a name's text around.
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
 }  // namespace
 
 std::optional<std::string_view> Form::get(std::string_view name) const
@@ -102,22 +63,5 @@ std::optional<Form> parse_form(std::string_view body)
 }
 
 std::optional<std::string> percent_decoded(std::string_view text) { return decoded(text, false); }
-
-NameProblem check_name(std::string& name)
-{
-    std::size_t code_points = 0;
-    for (std::size_t at = 0; at < name.size();) {
-        const std::optional<char32_t> c = next_code_point(name, at);
-        if (!c || is_control(*c)) return NameProblem::not_text;
-    }
-    const std::size_t first = name.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        name.clear();
-        return NameProblem::none;
-    }
-    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
-    for (std::size_t at = 0; at < name.size(); ++code_points) next_code_point(name, at);
-    return code_points > max_name_code_points ? NameProblem::too_long : NameProblem::none;
-}
 
 }  // namespace hahmot::web

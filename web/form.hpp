@@ -24,15 +24,4 @@ std::optional<Form> parse_form(std::string_view body);
 /// Percent-decode one segment of an address; nullopt when a % is malformed.
 std::optional<std::string> percent_decoded(std::string_view text);
 
-/// What is wrong with a name typed into the form.
-enum class NameProblem { none, not_text, too_long };
-
-/// The longest name, in code points after trimming spaces.
-inline constexpr std::size_t max_name_code_points = 60;
-
-/// Check a name: valid UTF-8 with no control characters (C0, DEL, C1, the
-/// bidirectional controls) and at most max_name_code_points code points once
-/// the spaces at either end are trimmed. On success name is trimmed.
-NameProblem check_name(std::string& name);
-
 }  // namespace hahmot::web

@@ -6,6 +6,7 @@
 
 #include "web/form.hpp"
 #include "web/local_time.hpp"
+#include "web/names.hpp"
 #include "web/page_texts.hpp"
 #include "web/pages.hpp"
 #include "web/races.hpp"
@@ -194,10 +195,11 @@ Response roll(Context& c)
     // The form again, with what was typed, and why it was not rolled.
     const auto again = [&c, &back](int status, std::string message) {
         back.message = std::move(message);
-        // A text that can't be shown is not shown again either.
+        // A text that can't be shown, or shows as nothing, is not shown again either.
         for (std::string* text : {&back.race, &back.name, &back.player}) {
             std::string copy = *text;
-            if (check_name(copy) == NameProblem::not_text) text->clear();
+            const NameProblem problem = check_name(copy);
+            if (problem == NameProblem::not_text || problem == NameProblem::invisible) text->clear();
         }
         const std::string changes = change_mark(c);
         const std::vector<StoredRoll> rolls = c.store.newest(players_page_rolls);
@@ -211,12 +213,14 @@ Response roll(Context& c)
     for (std::string* text : {&roll.name, &roll.player}) {
         const NameProblem problem = check_name(*text);
         if (problem == NameProblem::not_text) return again(400, std::string(texts::bad_text));
+        if (problem == NameProblem::invisible) return again(400, std::string(texts::invisible_text));
+        if (problem == NameProblem::too_many_marks) return again(400, std::string(texts::too_many_marks));
         if (problem == NameProblem::too_long) return again(400, std::string(texts::too_long));
     }
     const std::int64_t now = c.options.clock();
-    if (const std::int64_t wait = c.limiter.take(now); wait > 0) {
-        Response response = again(429, std::string(texts::too_many_rolls) + std::to_string(wait) +
-                                           std::string(texts::seconds_later));
+    if (const std::int64_t wait = c.limiter.take(now, request.client); wait > 0) {
+        Response response = again(429, std::string(texts::too_many_rolls) + " " + std::string(texts::try_again_in) +
+                                           std::to_string(wait) + std::string(texts::seconds_later));
         response.headers.emplace_back("Retry-After", std::to_string(wait));
         return response;
     }
@@ -224,7 +228,7 @@ Response roll(Context& c)
     roll.rolled_at = rfc3339(now);
     const std::optional<std::int64_t> id = c.store.add(roll);
     if (!id) {
-        c.limiter.give_back(now);
+        c.limiter.give_back(now, request.client);
         return refused(c, 409);
     }
     Response response = see_other("/t/" + c.args[0] + "/c/" + std::to_string(*id));
@@ -291,6 +295,8 @@ Response party_print(Context& c)
 }
 
 Response party_json(Context& c) { return answer(200, json_type, table_json(party(c))); }
+
+Response poster(Context& c) { return answer(200, html_type, poster_page(players_address(c.options, c.store.codes()))); }
 
 Response take_out(Context& c) { return set_party(c, false); }
 

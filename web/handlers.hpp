@@ -58,6 +58,7 @@ Response party_print(Context& c);
 Response party_json(Context& c);
 Response take_out(Context& c);
 Response put_back(Context& c);
+Response poster(Context& c);
 
 // Any sheet by its seed: /sheet/...
 Response sheet_page(Context& c);

@@ -20,6 +20,7 @@ struct Request {
     std::string content_encoding;
     std::string cookie;
     std::string body;
+    std::string client;  // the address the request came from, an IPv6 one as its /64: "fd00:1:2:3::/64"
 };
 
 /// One HTTP response: a status, its headers in order and a body. A HEAD

@@ -65,6 +65,7 @@ net::awaitable<bool> HttpServer::Impl::serve_one(Session& session, beast::flat_b
     session.waiting = false;
     if (read.cut_off) co_return false;
     Request& request = read.request;
+    request.client = session.client;
     if (read.refusal != 0) {
         co_await send(session, request, service->refuse(read.refusal), 11, false, start);
         co_return false;

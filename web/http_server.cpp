@@ -3,6 +3,7 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <thread>
@@ -13,6 +14,16 @@ namespace hahmot::web {
 
 using server_detail::nothrow;
 using server_detail::Session;
+
+std::string server_detail::client_of(const net::ip::address& address)
+{
+    if (address.is_v4()) return address.to_string();
+    const net::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return net::ip::make_address_v4(net::ip::v4_mapped, v6).to_string();
+    net::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return net::ip::address_v6(bytes).to_string() + "/64";
+}
 
 net::awaitable<void> HttpServer::Impl::accept_loop()
 {
@@ -30,7 +41,7 @@ net::awaitable<void> HttpServer::Impl::accept_loop()
         boost::system::error_code no_peer;
         const tcp::endpoint peer = socket.remote_endpoint(no_peer);
         if (no_peer) continue;
-        auto session = std::make_shared<Session>(std::move(socket), peer.address());
+        auto session = std::make_shared<Session>(std::move(socket), server_detail::client_of(peer.address()));
         {
             std::lock_guard lock(sessions_mutex);
             // The socket closes with the session when no room can be made.
@@ -51,13 +62,13 @@ net::awaitable<void> HttpServer::Impl::accept_loop()
 // busy with an answer.
 bool HttpServer::Impl::make_room()
 {
-    std::map<net::ip::address, std::size_t> held;
-    for (const auto& session : sessions) ++held[session->peer];
+    std::map<std::string_view, std::size_t> held;
+    for (const auto& session : sessions) ++held[session->client];
     std::shared_ptr<Session> victim;
     std::size_t most = 0;
     for (const auto& session : sessions) {
         if (!session->waiting) continue;
-        const std::size_t count = held[session->peer];
+        const std::size_t count = held[session->client];
         if (count > most || (count == most && session->since < victim->since)) {
             victim = session;
             most = count;

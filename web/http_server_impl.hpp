@@ -3,8 +3,6 @@
 #pragma once
 
 #include <boost/asio/as_tuple.hpp>
-#include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -20,6 +18,7 @@
 #include <chrono>
 #include <mutex>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "web/http_server.hpp"
@@ -38,11 +37,11 @@ using Clock = std::chrono::steady_clock;
 
 // A connection's state that the stop and the accept loop reach from another thread.
 struct Session {
-    Session(tcp::socket socket, net::ip::address peer) : stream(std::move(socket)), peer(std::move(peer)) {}
+    Session(tcp::socket socket, std::string client) : stream(std::move(socket)), client(std::move(client)) {}
     beast::tcp_stream stream;
-    const net::ip::address peer;
-    std::atomic<bool> idle{false};     // waiting for the first byte of a request
-    std::atomic<bool> waiting{true};   // without a whole request since...
+    const std::string client;         // as Request::client
+    std::atomic<bool> idle{false};    // waiting for the first byte of a request
+    std::atomic<bool> waiting{true};  // without a whole request since...
     std::atomic<Clock::rep> since{Clock::now().time_since_epoch().count()};  // ...this time
 
     /// From now until its request is whole, the connection may make room for another.
@@ -52,6 +51,10 @@ struct Session {
         waiting = true;
     }
 };
+
+/// The address a client is known by: an IPv6 one by its /64, which one
+/// machine is given whole.
+std::string client_of(const net::ip::address& address);
 
 /// A request as read from a connection: whole, or refused with a status, or
 /// cut off (the client left or its deadline passed) with nothing to answer.

@@ -26,9 +26,12 @@ inline constexpr std::string_view group_ho = "Rodut M–Z";
 inline constexpr std::string_view bad_race = "Valitse rotu luettelosta.";
 inline constexpr std::string_view bad_text = "Nimessä on merkkejä, joita ei voi käyttää.";
 inline constexpr std::string_view too_long = "Nimessä saa olla enintään 60 merkkiä.";
+inline constexpr std::string_view invisible_text = "Nimessä on näkymättömiä merkkejä, joita ei voi käyttää.";
+inline constexpr std::string_view too_many_marks = "Yhdessä kirjaimessa saa olla enintään kaksi tarkkeen merkkiä.";
 inline constexpr std::string_view unreadable_form = "Lomaketta ei voitu lukea. Yritä uudelleen.";
-// Before and after the seconds to wait.
-inline constexpr std::string_view too_many_rolls = "Liian monta heittoa minuutissa. Yritä uudelleen ";
+// "Liian monta heittoa minuutissa. Yritä uudelleen 40 sekunnin kuluttua."
+inline constexpr std::string_view too_many_rolls = "Liian monta heittoa minuutissa.";
+inline constexpr std::string_view try_again_in = "Yritä uudelleen ";
 inline constexpr std::string_view seconds_later = " sekunnin kuluttua.";
 
 // A roll's page.
@@ -56,10 +59,15 @@ inline constexpr std::string_view put_back = "Palauta";
 inline constexpr std::string_view take_out_named = "Ota pois seurueesta: ";
 inline constexpr std::string_view put_back_named = "Palauta seurueeseen: ";
 inline constexpr std::string_view print_party = "Tulosta seurue";
+inline constexpr std::string_view print_poster = "Tulosta juliste pöytään";
 inline constexpr std::string_view party_json = "Seurue JSON-muodossa";
 inline constexpr std::string_view more_in_party = "Seurueessa on yli 100 hahmoa: tulosteessa ja JSON-tiedostossa ovat uusimmat 100.";
 inline constexpr std::string_view earlier_rolls = "Aiemmat heitot";
 inline constexpr std::string_view newest_rolls = "Uusimmat heitot";
+
+// The poster on the table.
+inline constexpr std::string_view poster_title = "Luo hahmosi";
+inline constexpr std::string_view how_to_join = "Lue koodi puhelimen kameralla tai kirjoita osoite selaimeen, valitse rotu ja heitä hahmo.";
 
 // The page that says what this server is, at /.
 inline constexpr std::string_view front_title = "Pelipöydän hahmonluonti";

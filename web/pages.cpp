@@ -166,7 +166,9 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     page.markup("<div class=\"qr\" id=\"qr\" role=\"img\" aria-label=\"").text(texts::qr_name).markup("\">");
     page.markup(qr_svg(qr_code(players_address))).markup("</div>\n");
     page.markup("<p class=\"address\"><a id=\"players\" href=\"").text(players_address).markup("\">");
-    page.text(players_address).markup("</a></p>\n</div>\n</section>\n<section>\n");
+    page.text(players_address).markup("</a></p>\n</div>\n");
+    page.markup("<nav><a id=\"poster\" href=\"").text(base + "/poster").markup("\">").text(texts::print_poster);
+    page.markup("</a></nav>\n</section>\n<section>\n");
 
     page.element("h2", texts::party_heading).markup("\n");
     page.markup("<nav><a href=\"").text(base + "/party").markup("\">").text(texts::print_party).markup("</a>");
@@ -218,6 +220,19 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     }
     page.markup("</div>\n");
     end_page(page, view.newest ? &live : nullptr);
+    return out.str();
+}
+
+std::string poster_page(std::string_view players_address)
+{
+    std::ostringstream out;
+    HtmlPage page(out);
+    begin_page(page, texts::poster_title);
+    page.markup("<div class=\"poster\">\n").element("h1", texts::poster_title).markup("\n");
+    page.markup("<div class=\"qr\" id=\"qr\">").markup(qr_svg(qr_code(players_address))).markup("</div>\n");
+    page.element("p", texts::how_to_join).markup("\n");
+    page.element("p class=\"address\" id=\"address\"", players_address).markup("\n</div>\n");
+    end_page(page);
     return out.str();
 }
 

@@ -61,6 +61,10 @@ struct GameMasterView {
 std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view,
                              std::string_view changes);
 
+/// The poster for the table: one A4 page with the players' QR code, their
+/// address written out and a line of how to join; never the game master's code.
+std::string poster_page(std::string_view players_address);
+
 /// Where a page of refusal leads back to.
 struct WayBack {
     std::string_view text;

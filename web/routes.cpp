@@ -21,6 +21,7 @@ constexpr std::array table{
     Route{"GET", "/gm/{gm}/events", handlers::game_master_events},
     Route{"GET", "/gm/{gm}/party", handlers::party_print},
     Route{"GET", "/gm/{gm}/party.json", handlers::party_json},
+    Route{"GET", "/gm/{gm}/poster", handlers::poster},
     Route{"POST", "/gm/{gm}/c/{id}/out", handlers::take_out},
     Route{"POST", "/gm/{gm}/c/{id}/back", handlers::put_back},
     Route{"GET", "/sheet/{volume}/{race}/{seed}", handlers::sheet_page},

@@ -58,9 +58,10 @@ enum class Naming : std::uint8_t {
 /// One value that a character's sheet shows, and everything that every
 /// writer, the statistics and conditions know of it.
 struct SheetValue {
-    FixedText<23> key;    // the JSON key; the elements of a list share it ("success")
+    FixedText<23> key;      // the JSON key; the elements of a list share it ("success")
     FixedText<23> label{};  // as the sheet labels it: "VOIMA", "Pituus", "ILMA Onn."
     FixedText<15> unit{};  // what the sheet prints after the figure: "cm", "päiväksi"
+    FixedText<15> note{};  // what it prints after the unit: the reach's "+ ase", a weapon's length added
     Section section = Section::rolled;
     ValueKind kind = ValueKind::number;
     ValueSource source{};
@@ -145,6 +146,12 @@ constexpr SheetValue named(SheetValue v)
     return v;
 }
 
+constexpr SheetValue noted(SheetValue v, FixedText<15> note)
+{
+    v.note = note;
+    return v;
+}
+
 constexpr SheetValue tracked(SheetValue v)
 {
     v.tracked = true;
@@ -220,7 +227,7 @@ inline constexpr auto sheet_values = [] {
         life("weight_kg", "Paino", &C::weight_kg, "Kg"),
         life("eat_g_per_day", "Syö/pvä", &C::eat_g_per_day, "g"),
         life("drink_dl_per_day", "Juo/pvä", &C::drink_dl_per_day, "dl"),
-        life("reach_cm", "Ulottuvuus", &C::reach_cm, "cm"),
+        noted(life("reach_cm", "Ulottuvuus", &C::reach_cm, "cm"), "+ ase"),
         tracked(named(life("spells", "Loitsut", &C::spells))),
         life("literacy_pct", "Lukutaito (%)", &C::literacy_pct),
         life("knowledge_pct", "Yleistieto (%)", &C::knowledge_pct),
@@ -270,7 +277,8 @@ constexpr bool well_formed()
         if ((v.kind == ValueKind::yes_no) != (v.source.from == ValueSource::From::yes_no)) return false;
         if (v.kind == ValueKind::text && v.naming != Naming::none && v.texts == nullptr) return false;
         for (std::size_t j = i + 1; j < sheet_values.size(); ++j) {
-            const bool same_list = v.source.from == ValueSource::From::list && v.source.list == sheet_values[j].source.list;
+            const bool same_list =
+                v.source.from == ValueSource::From::list && v.source.list == sheet_values[j].source.list;
             if (v.key.view() == sheet_values[j].key.view() && !same_list) return false;
         }
     }

@@ -85,7 +85,10 @@ public:
         return *this;
     }
     /// An element holding a text: element("td class=\"n\"", "12") writes <td class="n">12</td>.
-    HtmlPage& element(const Tag& tag, std::string_view text) { return markup(tag.open()).text(text).markup(tag.close()); }
+    HtmlPage& element(const Tag& tag, std::string_view text)
+    {
+        return markup(tag.open()).text(text).markup(tag.close());
+    }
     /// An element holding a number.
     HtmlPage& element(const Tag& tag, long value) { return markup(tag.open()).number(value).markup(tag.close()); }
 

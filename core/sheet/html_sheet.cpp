@@ -101,6 +101,7 @@ void write_attributes(HtmlPage& page, const RolledCharacter& r)
     for (std::size_t i = sheet_value_index("earth") + 1; i < sheet_values.size(); ++i) {
         const SheetValue& v = sheet_values[i];
         if (v.section != Section::rolled) break;
+        if (v.kind != ValueKind::number) continue;
         const bool second = i == move && r.has_move_second;
         stat_row(page, v.label, read_number(v.source, r), {}, second ? std::optional<long>(c.move_second) : std::nullopt);
     }
@@ -152,16 +153,18 @@ std::size_t figure_row(HtmlPage& page, std::size_t first, const RolledCharacter&
         if (i > first) page.text(" ");
         page.number(read_number(part.source, r));
         if (!part.unit.empty()) page.text(" ").text(part.unit);
-        if (i == sheet_value_index("reach_cm")) page.text(" + ase");
+        if (!part.note.empty()) page.text(" ").text(part.note);
     }
     page.markup("</td></tr>\n");
     return i;
 }
 
-// The figures of the values from `first` to `last`.
+// The figures of the values from `first` to `last`; a text among them has a row of its own elsewhere.
 void figure_rows(HtmlPage& page, std::size_t first, std::size_t last, const RolledCharacter& r)
 {
-    for (std::size_t i = first; i <= last;) i = figure_row(page, i, r);
+    for (std::size_t i = first; i <= last;) {
+        i = sheet_values[i].kind == ValueKind::number ? figure_row(page, i, r) : i + 1;
+    }
 }
 
 // A row holding one line of the sheet as it stands.

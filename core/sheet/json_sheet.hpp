@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/rules/volume.hpp"
+#include "core/sheet/output_buffer.hpp"
 #include "core/sheet/sheet_writer.hpp"
 #include "core/sheet/text_layout.hpp"
 
@@ -48,14 +49,16 @@ public:
     void end() override;
 
 private:
-    void write_line(const std::string& line);
+    void begin_character();
+    void write_character(const RolledCharacter& character, const Volume& volume, const TextLayouts& layouts);
 
-    std::ostream& out_;
+    OutputBuffer out_;
     std::string_view program_;
     std::string_view version_;
     const Volume* volume_ = nullptr;
     const TextLayouts* layouts_ = nullptr;
     bool first_ = true;
+    std::string sheet_;  // room for each character's text sheet
 };
 
 /// The version of the sheet document's shape; it changes only when a key's meaning does.

@@ -23,4 +23,10 @@ void OutputBuffer::spill(std::string_view bytes)
     at_ += bytes.size();
 }
 
+char* OutputBuffer::reserve_after_flush(std::size_t size)
+{
+    flush();
+    return size <= static_cast<std::size_t>(end_ - at_) ? at_ : nullptr;
+}
+
 }  // namespace hahmot

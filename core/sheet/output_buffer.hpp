@@ -47,8 +47,20 @@ public:
             return;
         }
         char digits[longest];
-        append(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + longest, value).ptr - digits)));
+        const char* const end = std::to_chars(digits, digits + longest, value).ptr;
+        append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
+
+    /// Room for `size` bytes from the pointer on, for a writer that makes
+    /// them in place and then calls commit(); none (nullptr) when a block is
+    /// smaller than that.
+    char* reserve(std::size_t size)
+    {
+        if (size > static_cast<std::size_t>(end_ - at_)) [[unlikely]] return reserve_after_flush(size);
+        return at_;
+    }
+    /// Keep what was written into the room of reserve() up to `end`.
+    void commit(char* end) { at_ = end; }
 
     /// Hand everything appended so far to the stream.
     void flush();
@@ -73,6 +85,7 @@ private:
     }
     // Out of line, so that append stays small enough to be inlined.
     [[gnu::noinline]] void spill(std::string_view bytes);
+    [[gnu::noinline]] char* reserve_after_flush(std::size_t size);
 
     std::ostream& out_;
     std::unique_ptr<char[]> data_;

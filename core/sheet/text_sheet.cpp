@@ -154,7 +154,7 @@ constexpr Cell eat_unit = after("eat_g_per_day");
 constexpr Cell drink_cell = lead("drink_dl_per_day");
 constexpr Cell drink_unit = after("drink_dl_per_day");
 constexpr Cell reach_cell = lead("reach_cm");
-constexpr Cell reach_unit = joined({" ", unit("reach_cm"), " + ase"});
+constexpr Cell reach_unit = joined({" ", unit("reach_cm"), " ", sheet_value("reach_cm").note});
 constexpr Cell spells_cell = joined({label("spells"), "     /"});
 constexpr Cell literacy_cell = lead("literacy_pct");
 constexpr Cell knowledge_cell = lead("knowledge_pct");
@@ -398,6 +398,13 @@ std::string text_sheet(const RolledCharacter& character, const TextLayout& layou
     append_sheet(character, layout, out);
     text.resize(out.used());
     return text;
+}
+
+std::string_view text_sheet(const RolledCharacter& character, const TextLayout& layout, std::string& room)
+{
+    SheetText out(room, 0);
+    append_sheet(character, layout, out);
+    return {room.data(), out.used()};
 }
 
 void TextSheetWriter::write(const RolledCharacter& character)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/sheet/text_stream.hpp"
 #include "core/rules/rolled_character.hpp"
@@ -12,6 +13,10 @@ namespace hahmot {
 /// A character's sheet, the reference form of every format: tab-aligned rows,
 /// exactly as the game's sheet has always looked, in UTF-8.
 std::string text_sheet(const RolledCharacter& character, const TextLayout& layout);
+
+/// The same sheet written into `room`, whose size stays as room for the next
+/// one; the sheet is the view's bytes.
+std::string_view text_sheet(const RolledCharacter& character, const TextLayout& layout, std::string& room);
 
 /// Text sheets one after another, each but the first after a line holding
 /// only a form feed, so that a printer starts each on a page of its own.

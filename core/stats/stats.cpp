@@ -302,8 +302,16 @@ Comparison compare(std::span<const RaceStats> races)
         }
         return nullptr;
     };
+    // The attributes and their totals that conditions name by their labels: VOIMA to NOX, KK and Kan.
+    const auto compared = [](const ValueStats& v) {
+        if (v.section != Section::rolled && v.section != Section::derived) return false;
+        for (const SheetValue& row : sheet_values) {
+            if (row.key.view() == v.key) return row.naming == Naming::key_and_label;
+        }
+        return false;
+    };
     for (const ValueStats& v : races.front().values) {
-        if (v.section != Section::rolled && v.key != "kk_total" && v.key != "carry_kg") continue;
+        if (!compared(v)) continue;
         ComparisonRow row{.label = v.label};
         for (const RaceStats& race : races) {
             const ValueStats* same = race.characters == 0 ? nullptr : value_of(race, v.key);
