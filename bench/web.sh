@@ -36,7 +36,7 @@ trap cleanup EXIT
   >"$work/out" 2>/dev/null &
 server_pid=$!
 for _ in $(seq 100); do [ -s "$work/out" ] && break; sleep 0.05; done
-players=$(head -n 1 "$work/out")
+players=$(sed -n "s/^Pelaajat: //p" "$work/out")
 base=${players%/t/*}
 sheet="$base/sheet/ag/1/2026"
 
