@@ -100,9 +100,9 @@ TEST_F(WebFlow, PlayersRollAndTheGameMasterSeesEveryRoll)
                           "</td><td data-label=\"Rotu\">Qix</td>"),
               std::string::npos);
     // Back to the row that changed.
-    EXPECT_EQ(post(game_master() + "/c/1/out", "").header("location"), game_master() + "#roll-1");
+    EXPECT_EQ(post(game_master() + "/c/1/out", "").header("location"), game_master() + "#c-1");
     const std::string marked = get(game_master()).body;
-    EXPECT_NE(marked.find("<tr id=\"roll-1\" class=\"out\"><td class=\"who\" data-label=\"Pelaaja\">Pekka</td>"),
+    EXPECT_NE(marked.find("<tr id=\"c-1\" class=\"out\"><td class=\"who\" data-label=\"Pelaaja\">Pekka</td>"),
               std::string::npos);
     EXPECT_NE(marked.find("pois seurueesta"), std::string::npos);
 

@@ -146,7 +146,7 @@ Response set_party(Context& c, bool in_party)
 {
     const std::optional<std::int64_t> id = whole_number(c.args[1], INT64_MAX / 10);
     if (!id || !c.store.set_in_party(*id, in_party)) return refused(c, 404);
-    return see_other("/gm/" + c.args[0] + "#" + roll_row(*id));
+    return see_other("/gm/" + c.args[0] + "#" + row_anchor(*id));
 }
 
 template <std::string (*document)(const WebRace&, std::uint16_t)>

@@ -1,8 +1,8 @@
 // Keeps the page's live sections current without a reload. While the page is
 // in sight it asks the server every second for the table's change mark, a few
 // bytes; only when the mark moved does it fetch the page again and swap the
-// sections marked data-live, keeping the scroll position, the focus and which
-// folds are open. Nothing stays open between the questions.
+// sections marked data-live, keeping the scroll position, the focus, which
+// folds are open and what was typed. Nothing stays open between the questions.
 (() => {
   const main = document.querySelector("main[data-events]");
   if (!main) return;
@@ -48,6 +48,7 @@
     const key = focusKey();
     const x = window.scrollX;
     const y = window.scrollY;
+    const typed = [];
     for (const fresh of page.querySelectorAll("[data-live][id]")) {
       const old = document.getElementById(fresh.id);
       if (!old) continue;
@@ -55,7 +56,15 @@
         const twin = fresh.querySelector("details#" + CSS.escape(fold.id));
         if (twin) twin.open = fold.open;
       }
+      // What was typed into a field of the section and not yet sent.
+      for (const field of old.querySelectorAll("input[id], textarea[id]")) {
+        if (field.value !== field.defaultValue) typed.push([field.id, field.value]);
+      }
       old.replaceWith(document.adoptNode(fresh));
+    }
+    for (const [id, value] of typed) {
+      const field = document.getElementById(id);
+      if (field) field.value = value;
     }
     const freshMain = page.querySelector("main[data-events]");
     if (freshMain) main.dataset.changes = freshMain.dataset.changes;

@@ -149,7 +149,7 @@ std::string roll_title(const StoredRoll& roll)
     return roll.roll.name + " · " + std::string(race_name(roll));
 }
 
-std::string roll_row(std::int64_t id) { return "roll-" + std::to_string(id); }
+std::string row_anchor(std::int64_t id) { return "c-" + std::to_string(id); }
 
 std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view,
                              std::string_view changes)
@@ -195,7 +195,7 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         page.text(text).markup("</td>");
     };
     for (const StoredRoll& roll : view.rolls) {
-        page.markup("<tr id=\"").text(roll_row(roll.id)).markup(roll.in_party ? "\">" : "\" class=\"out\">");
+        page.markup("<tr id=\"").text(row_anchor(roll.id)).markup(roll.in_party ? "\">" : "\" class=\"out\">");
         cell(0, " class=\"who\"", roll.roll.player);
         cell(1, " class=\"who\"", roll.roll.name);
         cell(2, "", race_name(roll));

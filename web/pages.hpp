@@ -41,8 +41,8 @@ std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id);
 std::string roll_title(const StoredRoll& roll);
 
 /// The id of a roll's row on the game master's page, for an address's
-/// fragment: "roll-7".
-std::string roll_row(std::int64_t id);
+/// fragment: "c-7".
+std::string row_anchor(std::int64_t id);
 
 /// What the game master's page shows: the newest of the party, whether
 /// there are more, and a stretch of the rolls, with the id of the first when
