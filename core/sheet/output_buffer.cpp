@@ -19,7 +19,7 @@ void OutputBuffer::spill(std::string_view bytes)
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return;
     }
-    copy(bytes.data(), bytes.size(), at_);
+    copy_short(bytes.data(), bytes.size(), at_);
     at_ += bytes.size();
 }
 

@@ -10,6 +10,24 @@
 
 namespace hahmot {
 
+/// Copies `size` bytes. Most texts are a tag, a key or a figure of up to 16
+/// bytes, copied here in two moves that may overlap, as memcpy itself does
+/// once its call and the choice of its variant are paid for.
+inline void copy_short(const char* from, std::size_t size, char* to)
+{
+    if (size > 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
+    }
+}
+
 /// Bytes gathered in a buffer of its own and handed to a stream in large
 /// blocks: a writer appends its few bytes at a time for the cost of copying
 /// them, and the stream sees one write a block. What is left is handed on by
@@ -35,7 +53,7 @@ public:
             spill(bytes);
             return;
         }
-        copy(bytes.data(), bytes.size(), at_);
+        copy_short(bytes.data(), bytes.size(), at_);
         at_ += bytes.size();
     }
     void append(char byte) { append(std::string_view(&byte, 1)); }
@@ -66,23 +84,6 @@ public:
     void flush();
 
 private:
-    // Most texts are a tag, a key or a figure of up to 16 bytes, copied here
-    // in two moves that may overlap, as memcpy itself does once its call and
-    // the choice of its variant are paid for.
-    static void copy(const char* from, std::size_t size, char* to)
-    {
-        if (size > 16) {
-            std::memcpy(to, from, size);
-        } else if (size >= 8) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + size - 8, from + size - 8, 8);
-        } else if (size >= 4) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + size - 4, from + size - 4, 4);
-        } else {
-            for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
-        }
-    }
     // Out of line, so that append stays small enough to be inlined.
     [[gnu::noinline]] void spill(std::string_view bytes);
     [[gnu::noinline]] char* reserve_after_flush(std::size_t size);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/rules/sheet_values.hpp"
+#include "core/sheet/output_buffer.hpp"
 
 namespace hahmot {
 
@@ -18,24 +19,6 @@ namespace {
 // larger writes; and half of the 64 KiB a pipe holds lets the reader empty
 // one batch while the next is made.
 constexpr std::size_t batch_bytes = 32 * 1024;
-
-// Copies size bytes. Most texts on a sheet are a label or a cell of up to 16
-// bytes, copied here in two moves that may overlap, as memcpy itself does
-// once its call and the choice of its variant are paid for.
-void copy_short(const char* from, std::size_t size, char* to)
-{
-    if (size > 16) {
-        std::memcpy(to, from, size);
-    } else if (size >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + size - 8, from + size - 8, 8);
-    } else if (size >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + size - 4, from + size - 4, 4);
-    } else {
-        for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
-    }
-}
 
 // A sheet's text, built in place in a string and handed to the console
 // whole: a sheet has a hundred fields, and a write to the stream, or even
