@@ -21,7 +21,8 @@ namespace hahmot::bench {
 namespace {
 
 // A number, a text and a sheet figure, each tested: no VOIMA reaches 32767.
-constexpr const char* fits_none = "KK >= 0 and profession != \"\" and VOIMA >= 32767";
+// The text is one a profession can be, or the condition would be refused.
+constexpr const char* fits_none = "KK >= 0 and profession != \"seppä\" and VOIMA >= 32767";
 
 void where_none(benchmark::State& state, const BenchRace& race)
 {
@@ -37,8 +38,11 @@ void where_none(benchmark::State& state, const BenchRace& race)
     CountingStream out;
     for (auto _ : state) {
         std::ostringstream err;
-        const int status = run(*race.program, args, in, out, err, platform);
-        benchmark::DoNotOptimize(status);
+        // 1: every seed was tested and none fits; anything else timed some other path.
+        if (run(*race.program, args, in, out, err, platform) != 1) {
+            state.SkipWithError(("not a scan that no character fits: " + err.str()).c_str());
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * seed_count);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ostream>
@@ -25,7 +26,7 @@ using Script = std::vector<ScriptedDice::Draw>;
 
 struct DieTable {
     const char* name;
-    std::string_view (*roll_one)(Dice&);
+    std::size_t (*roll_one)(Dice&);  // the index of the item picked
     std::int16_t faces;
     std::vector<std::string_view> items;  // by face from 1 up
 };
@@ -47,14 +48,14 @@ const std::vector<DieTable> die_tables{
 class DieTables : public ::testing::TestWithParam<DieTable> {};
 
 // One draw of the table's die; each face picks its own item, and a face past
-// the last item (only the boat's d100 has them) picks nothing.
+// the last item (only the boat's d100 has them) picks nothing: the index past the last.
 TEST_P(DieTables, EachFacePicksItsItem)
 {
     const DieTable& t = GetParam();
     for (std::int16_t face = 1; face <= t.faces; ++face) {
         ScriptedDice dice({{t.faces, face}});
         const std::size_t index = static_cast<std::size_t>(face) - 1;
-        EXPECT_EQ(t.roll_one(dice), index < t.items.size() ? t.items[index] : "") << "at face " << face;
+        EXPECT_EQ(t.roll_one(dice), std::min(index, t.items.size())) << "at face " << face;
         EXPECT_EQ(dice.remaining(), 0u);
     }
 }
@@ -109,7 +110,7 @@ TEST_P(EquipmentKey, DrawsAndPrintsItsKit)
             Script script{{experience_die, experience}};
             script.insert(script.end(), o.kit_draws.begin(), o.kit_draws.end());
             ScriptedDice dice(script);
-            EXPECT_EQ(roll_equipment(c, dice), o.printed);
+            EXPECT_EQ(every_equipment_text[roll_equipment(c, dice)].view(), o.printed);
             EXPECT_EQ(c.experience_roll, experience);
             EXPECT_EQ(dice.remaining(), 0u);
         }

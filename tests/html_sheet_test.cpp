@@ -229,12 +229,15 @@ TEST(HtmlDocument, EscapesEveryText)
     };
     r.damage_bonus = hostile[3];
     r.intellect_pct = hostile[4];
-    r.notices = {Notice{Notice::Kind::random_feature, hostile[5]}, Notice{Notice::Kind::natural_armour, hostile[6]}};
+    r.notices = {Notice{Notice::Kind::random_feature, {}}, Notice{Notice::Kind::natural_armour, {}}};
+    r.notices[0].text.append(hostile[5]);
+    r.notices[1].text.append(hostile[6]);
     r.notice_count = 2;
     r.profession = hostile[7];
     r.equipment = hostile[8];
     r.weapon_skill = hostile[9];
-    r.race_lines[0] = {0, hostile[10]};
+    r.race_lines[0] = {0, {}};
+    r.race_lines[0].text.append(hostile[10]);
     r.race_line_count = 1;
     r.locations.items[0].roll = hostile[11];
     r.locations.items[0].name = hostile[12];
@@ -338,7 +341,7 @@ TEST_P(HtmlEveryRace, EachPageShowsItsTextSheet)
             std::size_t after_head = 3;
             for (std::size_t k = 0; k < r.notice_count; ++k) {
                 const Words notice = words_of(r.notices[k].text);
-                EXPECT_EQ(find_phrase(words, notice), after_head) << r.notices[k].text;
+                EXPECT_EQ(find_phrase(words, notice), after_head) << r.notices[k].text.view();
                 after_head += notice.size();
             }
             EXPECT_EQ(voima, after_head);

@@ -100,7 +100,7 @@ std::optional<int> percent_shown(std::string_view text)
 void expect_intellect_band(std::int16_t intellect, const IntellectBand& band)
 {
     EXPECT_EQ(intellect_modifier(intellect), band.modifier) << "at intellect " << intellect;
-    const std::string text = intellect_pct_text(intellect);
+    const std::string_view text = intellect_pct_text(intellect);
     EXPECT_EQ(percent_shown(text), band.modifier) << "at intellect " << intellect << ", text " << text;
 }
 

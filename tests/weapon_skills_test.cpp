@@ -25,7 +25,7 @@ using Script = std::vector<ScriptedDice::Draw>;
 std::string skill_of(const Script& script)
 {
     ScriptedDice dice(script);
-    std::string text = roll_weapon_skill(dice);
+    std::string text(every_weapon_skill_text[roll_weapon_skill(dice)]);
     EXPECT_EQ(dice.remaining(), 0u) << "the routine drew fewer dice than scripted";
     return text;
 }

@@ -2,29 +2,30 @@
 
 namespace hahmot {
 
-std::string_view roll_weapon(Dice& dice) { return weapon_table[dice.roll_die(weapon_die) - 1]; }
+std::size_t roll_weapon(Dice& dice) { return static_cast<std::size_t>(dice.roll_die(weapon_die) - 1); }
 
-std::string_view roll_bow(Dice& dice) { return bow_table[dice.roll_die(bow_die) - 1]; }
+std::size_t roll_bow(Dice& dice) { return static_cast<std::size_t>(dice.roll_die(bow_die) - 1); }
 
-std::string_view roll_boat(Dice& dice)
+std::size_t roll_boat(Dice& dice)
 {
-    const std::int16_t roll = dice.roll_die(boat_die);
-    return roll <= static_cast<std::int16_t>(boat_table.size()) ? boat_table[roll - 1] : std::string_view{};
+    const auto roll = static_cast<std::size_t>(dice.roll_die(boat_die));
+    return roll <= boat_table.size() ? roll - 1 : boat_table.size();
 }
 
-std::string roll_equipment(Character& c, Dice& dice)
+std::size_t roll_equipment(Character& c, Dice& dice)
 {
     c.experience_roll = dice.roll_die(experience_die);
-    if (c.equipment_key < 0 || c.equipment_key >= static_cast<std::int16_t>(equipment_table.size())) return {};
-    const Equipment& e = equipment_table[c.equipment_key];
-    switch (e.kit) {
-    case Kit::none: return {};
-    case Kit::text: return std::string(e.text);
-    case Kit::soldier: return std::to_string(c.experience_roll) + std::string(soldier_experience) + std::string(roll_weapon(dice));
-    case Kit::fisher: return std::string(roll_boat(dice)) + std::string(fishing_rod);
-    case Kit::hunter: return std::string(roll_bow(dice));
+    if (c.equipment_key < 0 || c.equipment_key >= static_cast<std::int16_t>(equipment_table.size())) return 0;
+    const auto key = static_cast<std::size_t>(c.equipment_key);
+    switch (equipment_table[key].kit) {
+    case Kit::none: return 0;
+    case Kit::text: return equipment_rows.of_key[key];
+    case Kit::soldier:
+        return equipment_rows.soldier + static_cast<std::size_t>(c.experience_roll - 1) * weapon_die + roll_weapon(dice);
+    case Kit::fisher: return equipment_rows.fisher + roll_boat(dice);
+    case Kit::hunter: return equipment_rows.hunter + roll_bow(dice);
     }
-    return {};
+    return 0;
 }
 
 }  // namespace hahmot

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "core/rules/character.hpp"
@@ -113,18 +114,74 @@ static_assert(is_well_formed(bow_table));
 static_assert(boats_are_well_formed(boat_table));
 static_assert(is_well_formed(equipment_table, profession_table));
 
+/// The MAA row's right-hand text: a key's own text, the soldier's
+/// experience and weapon, the fisher's boat and rod, or the hunter's bow.
+using EquipmentText = FixedText<std::max({decltype(Equipment::text)::capacity,
+                                          decimal_width(experience_die) + soldier_experience.size() +
+                                              decltype(weapon_table)::value_type::capacity,
+                                          decltype(boat_table)::value_type::capacity + fishing_rod.size(),
+                                          decltype(bow_table)::value_type::capacity})>;
+
+/// Where each kit's texts start among every equipment text: none first, then
+/// the keys' own texts in key order, the soldier's by experience and then
+/// weapon, the fisher's by boat and then without one, the hunter's by bow.
+struct EquipmentRows {
+    std::array<std::size_t, equipment_table.size()> of_key{};  // a Kit::text key's row
+    std::size_t soldier = 0;
+    std::size_t fisher = 0;
+    std::size_t hunter = 0;
+    std::size_t count = 0;
+};
+
+inline constexpr EquipmentRows equipment_rows = [] {
+    EquipmentRows rows;
+    std::size_t row = 1;
+    for (std::size_t key = 0; key < equipment_table.size(); ++key) {
+        if (equipment_table[key].kit == Kit::text) rows.of_key[key] = row++;
+    }
+    rows.soldier = row;
+    rows.fisher = rows.soldier + experience_die * weapon_die;
+    rows.hunter = rows.fisher + boat_table.size() + 1;
+    rows.count = rows.hunter + bow_die;
+    return rows;
+}();
+
+/// Every text the MAA row can show, each once, in the order of
+/// equipment_rows. A character's text is a view of its row, and statistics
+/// count by row.
+inline constexpr std::array<EquipmentText, equipment_rows.count> every_equipment_text = [] {
+    std::array<EquipmentText, equipment_rows.count> texts{};
+    for (std::size_t key = 0; key < equipment_table.size(); ++key) {
+        if (equipment_table[key].kit == Kit::text) texts[equipment_rows.of_key[key]].append(equipment_table[key].text);
+    }
+    std::size_t row = equipment_rows.soldier;
+    for (int experience = 1; experience <= experience_die; ++experience) {
+        for (const FixedText<15>& weapon : weapon_table) {
+            texts[row++].append_number(experience).append(soldier_experience).append(weapon);
+        }
+    }
+    for (const FixedText<23>& boat : boat_table) texts[row++].append(boat).append(fishing_rod);
+    texts[row++].append(fishing_rod);
+    for (const FixedText<23>& bow : bow_table) texts[row++].append(bow);
+    return texts;
+}();
+
+static_assert(texts_differ(every_equipment_text));
+
 /// Roll the experience die and the starting equipment of the character's
 /// equipment key, rolling a weapon, bow or boat where it has one; returns
-/// the equipment's text, empty for a key with none.
-std::string roll_equipment(Character& c, Dice& dice);
+/// the row of every_equipment_text of the equipment's text, 0 (empty) for a key
+/// with none.
+std::size_t roll_equipment(Character& c, Dice& dice);
 
-/// Draw a d10 and return the weapon it picks.
-std::string_view roll_weapon(Dice& dice);
+/// Draw a d10 and return the index in weapon_table of the weapon it picks.
+std::size_t roll_weapon(Dice& dice);
 
-/// Draw a d8 and return the bow it picks.
-std::string_view roll_bow(Dice& dice);
+/// Draw a d8 and return the index in bow_table of the bow it picks.
+std::size_t roll_bow(Dice& dice);
 
-/// Draw a d100 and return the boat it picks; most rolls give no boat (empty).
-std::string_view roll_boat(Dice& dice);
+/// Draw a d100 and return the index in boat_table of the boat it picks;
+/// most rolls give no boat: boat_table.size().
+std::size_t roll_boat(Dice& dice);
 
 }  // namespace hahmot

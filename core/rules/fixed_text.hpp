@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -8,14 +9,28 @@
 
 namespace hahmot {
 
+/// The characters a whole number takes in decimal, its minus sign included.
+constexpr std::size_t decimal_width(long long number)
+{
+    std::size_t width = number < 0 ? 2 : 1;
+    for (; number <= -10 || number >= 10; number /= 10) ++width;
+    return width;
+}
+
+/// The widest 16-bit number in decimal: "-32768".
+inline constexpr std::size_t int16_width = decimal_width(INT16_MIN);
+
 /// A text stored inside the object that holds it. A constant table of these
 /// holds no pointers, so it stays in read-only pages that the loader of a
-/// position-independent program has nothing to relocate in.
+/// position-independent program has nothing to relocate in; a text put
+/// together from a table's words and a number is built in one without the heap.
 template <std::size_t Capacity>
 class FixedText {
     static_assert(Capacity <= UINT8_MAX);
 
 public:
+    static constexpr std::size_t capacity = Capacity;
+
     constexpr FixedText() = default;
 
     // Implicit, so that a table reads like its texts: .name = "Bez". A
@@ -35,6 +50,32 @@ public:
         for (std::size_t i = 0; i < size_; ++i) chars_[i] = text.view()[i];
     }
 
+    /// Add a text at the end. A composed text's capacity is worked out from
+    /// the capacities of its parts, so nothing is cut; what would not fit is
+    /// left out rather than written past the end.
+    constexpr FixedText& append(std::string_view text)
+    {
+        const std::size_t n = std::min(text.size(), Capacity - size_);
+        for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = text[i];
+        size_ = static_cast<std::uint8_t>(size_ + n);
+        return *this;
+    }
+
+    /// Add a whole number in decimal, as std::to_string writes it.
+    constexpr FixedText& append_number(long long number)
+    {
+        std::array<char, 20> digits{};  // the widest long long, sign included
+        std::size_t first = digits.size();
+        // Digit by digit from the last, on the negative side, where even the smallest number fits.
+        long long rest = number < 0 ? number : -number;
+        do {
+            digits[--first] = static_cast<char>('0' - rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (number < 0) digits[--first] = '-';
+        return append({digits.data() + first, digits.size() - first});
+    }
+
     constexpr std::string_view view() const { return {chars_.data(), size_}; }
     constexpr operator std::string_view() const { return view(); }  // as std::string converts
     constexpr bool empty() const { return size_ == 0; }
@@ -43,6 +84,21 @@ private:
     std::array<char, Capacity> chars_{};
     std::uint8_t size_ = 0;
 };
+
+/// Whether no two texts of a table are the same, so that counting by row
+/// counts each text once.
+template <std::size_t Capacity, std::size_t N>
+constexpr bool texts_differ(const std::array<FixedText<Capacity>, N>& texts)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            // empty() first: g++ cannot read the view of a text left empty at compile time.
+            if (texts[i].empty() != texts[j].empty()) continue;
+            if (texts[i].empty() || texts[i].view() == texts[j].view()) return false;
+        }
+    }
+    return true;
+}
 
 /// Up to Capacity items stored inside the object that holds them, for the
 /// same reason as FixedText.

@@ -1,6 +1,7 @@
 #include "core/rules/generation.hpp"
 
-#include <string>
+#include <algorithm>
+#include <limits>
 
 #include "core/rules/derived_values.hpp"
 #include "core/rules/equipment.hpp"
@@ -95,15 +96,20 @@ Luck roll_phase(const RaceProfile& race, Character& c, Dice& dice)
     return {has_feature, has_armour};
 }
 
+// The rows of the texts a character takes from tables, as the character holds them.
+using Row = std::uint8_t;
+static_assert(every_equipment_text.size() <= std::numeric_limits<Row>::max() + 1);
+static_assert(every_weapon_skill_text.size() <= std::numeric_limits<Row>::max() + 1);
+
 // A race-only line's text, its fields' values in place.
-std::string line_text(const LineItems& items, const Character& c)
+RaceLineText line_text(const LineItems& items, const Character& c)
 {
-    std::string text;
+    RaceLineText text;
     for (const LineItem& item : items) {
         switch (item.kind) {
         case LineItem::Kind::end: return text;
-        case LineItem::Kind::text: text += item.text.view(); break;
-        case LineItem::Kind::field: text += std::to_string(c.*item.field); break;
+        case LineItem::Kind::text: text.append(item.text); break;
+        case LineItem::Kind::field: text.append_number(c.*item.field); break;
         }
     }
     return text;
@@ -118,14 +124,16 @@ void add_notices(const RaceProfile& race, Luck luck, RolledCharacter& r)
     // Each text is built only when shown: most sheets show neither.
     const auto add_feature = [&] {
         if (r.random_feature) {
-            r.notices[r.notice_count++] = {Notice::Kind::random_feature, std::string(race.notices.feature_line.view())};
+            Notice& notice = r.notices[r.notice_count++];
+            notice.kind = Notice::Kind::random_feature;
+            notice.text.append(race.notices.feature_line);
         }
     };
     const auto add_armour = [&] {
         if (r.natural_armour) {
-            r.notices[r.notice_count++] = {Notice::Kind::natural_armour,
-                                           std::string(armour_notice_lead) + std::to_string(r.armour_points) +
-                                               std::string(race.notices.armour_tail.view())};
+            Notice& notice = r.notices[r.notice_count++];
+            notice.kind = Notice::Kind::natural_armour;
+            notice.text.append(armour_notice_lead).append_number(r.armour_points).append(race.notices.armour_tail);
         }
     };
     if (race.notices.armour_first) {
@@ -159,7 +167,8 @@ void complete(const RaceProfile& race, Luck luck, RolledCharacter& r, Dice& dice
     c.profession_skill = dice.roll_die(100);
     c.eat_g_per_day = race.eat.of(c.size);
     c.food_total_g = c.food_days * c.eat_g_per_day;
-    r.equipment = roll_equipment(c, dice);
+    r.equipment_row = static_cast<Row>(roll_equipment(c, dice));
+    r.equipment = every_equipment_text[r.equipment_row];
 
     c.height_cm = race.height.of(c.size);
     c.weight_kg = race.weight.of(c.size);
@@ -173,7 +182,8 @@ void complete(const RaceProfile& race, Luck luck, RolledCharacter& r, Dice& dice
         if (line.when.holds(c)) r.race_lines[r.race_line_count++] = {i, line_text(line.items, c)};
     }
     r.nox_figure = static_cast<std::int16_t>(c.nox + c.nox_bonus);
-    r.weapon_skill = roll_weapon_skill(dice);
+    r.weapon_skill_row = static_cast<Row>(roll_weapon_skill(dice));
+    r.weapon_skill = every_weapon_skill_text[r.weapon_skill_row];
 
     for (std::size_t i = 0; i < r.locations.count; ++i) {
         HitLocation& location = r.locations.items[i];
@@ -195,7 +205,9 @@ RolledCharacter generate_character(const RaceProfile& race, const HitLocationLis
     r.race = &race;
     r.record.seed_time = seed_time;
     r.seed = static_cast<std::uint16_t>(seed_time & 0xFFFF);
-    r.locations = layout;
+    // Only the race's locations: the rest of the list stays as made, empty.
+    std::copy_n(layout.items.begin(), layout.count, r.locations.items.begin());
+    r.locations.count = layout.count;
     dice.seed_dice(r.seed);
     const Luck luck = roll_phase(race, r.record, dice);
     complete(race, luck, r, dice);

@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "core/rules/character.hpp"
@@ -114,12 +113,25 @@ constexpr bool is_well_formed(std::span<const DamageBand> bands)
 static_assert(is_well_formed(intellect_bands));
 static_assert(is_well_formed(damage_bands));
 
+/// An ÄLY percent text: "(", a sign, the modifier, "%)".
+using IntellectPctText = FixedText<4 + int16_width>;
+
+/// The percent text of each ÄLY band, by band: "(+4%)", "(0%)", "(-8%)".
+inline constexpr std::array<IntellectPctText, intellect_bands.size()> intellect_pct_texts = [] {
+    std::array<IntellectPctText, intellect_bands.size()> texts{};
+    for (std::size_t b = 0; b < intellect_bands.size(); ++b) {
+        const std::int16_t modifier = intellect_bands[b].modifier;
+        texts[b].append("(").append(modifier > 0 ? "+" : "").append_number(modifier).append("%)");
+    }
+    return texts;
+}();
+
 /// The ÄLY modifier of an intellect; none for an intellect of 0 or less.
 std::optional<std::int16_t> intellect_modifier(std::int16_t intellect);
 
-/// The ÄLY percent text of an intellect ("(+4%)", "(0%)"); empty for an
-/// intellect of 0 or less.
-std::string intellect_pct_text(std::int16_t intellect);
+/// The ÄLY percent text of an intellect ("(+4%)", "(0%)"), a row of
+/// intellect_pct_texts; empty for an intellect of 0 or less.
+std::string_view intellect_pct_text(std::int16_t intellect);
 
 /// The damage-bonus text of a VOIMA total ("(+d12+d2)"); empty outside 1 to 140.
 std::string_view damage_bonus_text(std::int16_t voima_total);

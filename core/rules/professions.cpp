@@ -1,8 +1,22 @@
 #include "core/rules/professions.hpp"
 
+#include <array>
+#include <cstddef>
+
 namespace hahmot {
 
 namespace {
+
+// The row of each d100 roll, by the roll: every character looks one up.
+constexpr auto row_by_roll = [] {
+    std::array<std::uint8_t, 101> rows{};
+    for (std::size_t r = 0; r < profession_table.size(); ++r) {
+        for (int roll = profession_table[r].roll_min; roll <= profession_table[r].roll_max; ++roll) {
+            rows[static_cast<std::size_t>(roll)] = static_cast<std::uint8_t>(r);
+        }
+    }
+    return rows;
+}();
 
 void apply_gain(const Profession& p, Character& c, Dice& dice)
 {
@@ -20,13 +34,7 @@ void apply_gain(const Profession& p, Character& c, Dice& dice)
 
 std::span<const Profession> professions() { return profession_table; }
 
-const Profession& profession_for(std::int16_t roll)
-{
-    for (const Profession& p : profession_table) {
-        if (roll <= p.roll_max) return p;
-    }
-    return profession_table.back();
-}
+const Profession& profession_for(std::int16_t roll) { return profession_table[row_by_roll[static_cast<std::size_t>(roll)]]; }
 
 ProfessionOutcome roll_profession(Character& c, Dice& dice)
 {

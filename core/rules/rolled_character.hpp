@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "core/rules/character.hpp"
+#include "core/rules/fixed_text.hpp"
 #include "core/rules/race_profile.hpp"
 
 namespace hahmot {
@@ -32,18 +34,28 @@ struct HitLocationList {
     constexpr const HitLocation* end() const { return items.data() + count; }
 };
 
+/// A notice as a sheet shows it: the race's feature line, or the
+/// natural-armour line with its rolled points in it. Held in place, since
+/// the points make the text and no table holds every race's every figure.
+using NoticeText = FixedText<std::max(decltype(Notices::feature_line)::capacity,
+                                      armour_notice_lead.size() + int16_width + decltype(Notices::armour_tail)::capacity)>;
+
 /// A notice under the header: what it tells, and what it says.
 struct Notice {
     enum class Kind { random_feature, natural_armour };
 
     Kind kind = Kind::random_feature;
-    std::string text;  // "Sait luontaista panssaria 7 pojoa!!!"
+    NoticeText text;  // "Sait luontaista panssaria 7 pojoa!!!"
 };
+
+/// A race-only line as a sheet shows it, each field's value in place of the field.
+using RaceLineText =
+    FixedText<std::tuple_size_v<LineItems> * std::max(decltype(LineItem::text)::capacity, int16_width)>;
 
 /// A race-only line as a character's sheet shows it.
 struct ShownRaceLine {
     std::size_t line = 0;  // its place among the race's race_lines
-    std::string text;      // "Jouset + 12 %"
+    RaceLineText text;     // "Jouset + 12 %"
 };
 
 /// Everything a character's sheet shows, worked out before anything is
@@ -58,7 +70,7 @@ struct RolledCharacter {
     std::int16_t zox_figure = 0;
     std::int16_t nox_figure = 0;
     std::string_view damage_bonus;  // "(+d12+d2)", "(+0)"; empty outside the table
-    std::string intellect_pct;      // "(-1%)", "(0%)"; empty for an intellect of 0 or less
+    std::string_view intellect_pct;  // "(-1%)", "(0%)", a row of intellect_pct_texts; empty for an intellect of 0 or less
     bool has_move_second = false;  // the sheet shows record.move_second after the movement figure
 
     // What the notices under the header say, in the order the sheet shows them.
@@ -71,8 +83,10 @@ struct RolledCharacter {
     // The former life.
     std::string_view profession;  // the trade's name
     bool unemployed = false;      // printed as " (työtön)" after the name
-    std::string equipment;        // the MAA row's right-hand text; may be empty
-    std::string weapon_skill;     // the sheet's last text
+    std::string_view equipment;   // the MAA row's right-hand text; may be empty
+    std::uint8_t equipment_row = 0;     // the row of every_equipment_text that it is, by which statistics count
+    std::string_view weapon_skill;      // the sheet's last text
+    std::uint8_t weapon_skill_row = 0;  // the row of every_weapon_skill_text that it is
 
     /// The race-only lines this character's sheet shows, in the race's order.
     std::array<ShownRaceLine, 2> race_lines;

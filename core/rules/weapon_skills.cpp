@@ -2,13 +2,12 @@
 
 namespace hahmot {
 
-std::string roll_weapon_skill(Dice& dice)
+std::size_t roll_weapon_skill(Dice& dice)
 {
-    if (dice.roll_die(100) > skill_limit) return std::string(no_weapon_skill);
-    std::string text(weapon_groups[dice.roll_die(weapon_group_die) - 1]);
-    text += std::to_string(roll(skill_bonus, dice));
-    text += skill_bonus_unit;
-    return text;
+    if (dice.roll_die(100) > skill_limit) return 0;
+    const auto group = static_cast<std::size_t>(dice.roll_die(weapon_group_die) - 1);
+    const auto bonus = static_cast<std::size_t>(roll(skill_bonus, dice) - skill_bonus.min());
+    return 1 + group * skill_bonus_count + bonus;
 }
 
 }  // namespace hahmot

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "core/rules/dice.hpp"
@@ -48,8 +48,34 @@ constexpr bool groups_are_well_formed(const std::array<FixedText<31>, N>& groups
 
 static_assert(groups_are_well_formed(weapon_groups));
 
+/// How many bonuses a group can come with.
+inline constexpr std::size_t skill_bonus_count = static_cast<std::size_t>(skill_bonus.max() - skill_bonus.min() + 1);
+
+/// The text that closes the sheet: a group, its bonus and " %", or none.
+using WeaponSkillText = FixedText<std::max(decltype(weapon_groups)::value_type::capacity + decimal_width(skill_bonus.max()) +
+                                               skill_bonus_unit.size(),
+                                           no_weapon_skill.size())>;
+
+/// Every text that closes a sheet, each once: none first, then each group
+/// with each of its bonuses from the lowest up. A character's text is a view
+/// of its row, and statistics count by row.
+inline constexpr std::array<WeaponSkillText, 1 + weapon_group_die * skill_bonus_count> every_weapon_skill_text = [] {
+    std::array<WeaponSkillText, 1 + weapon_group_die * skill_bonus_count> texts{};
+    texts[0].append(no_weapon_skill);
+    std::size_t row = 1;
+    for (const FixedText<31>& group : weapon_groups) {
+        for (int bonus = skill_bonus.min(); bonus <= skill_bonus.max(); ++bonus) {
+            texts[row++].append(group).append_number(bonus).append(skill_bonus_unit);
+        }
+    }
+    return texts;
+}();
+
+static_assert(texts_differ(every_weapon_skill_text));
+
 /// Roll whether the character keeps an old weapon skill, which group and how
-/// large a bonus; returns the text that closes the sheet.
-std::string roll_weapon_skill(Dice& dice);
+/// large a bonus; returns the row of every_weapon_skill_text of the text that
+/// closes the sheet.
+std::size_t roll_weapon_skill(Dice& dice);
 
 }  // namespace hahmot

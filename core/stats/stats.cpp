@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <exception>
 #include <string_view>
+#include <thread>
 #include <tuple>
-#include <unordered_map>
 
-#include "core/stats/finnish_order.hpp"
+#include "core/rules/equipment.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
+#include "core/rules/modifier_tables.hpp"
 #include "core/rules/professions.hpp"
 #include "core/rules/record_fields.hpp"
+#include "core/rules/weapon_skills.hpp"
+#include "core/stats/finnish_order.hpp"
 
 namespace hahmot {
 
@@ -179,39 +182,46 @@ std::vector<LineCounter> race_lines_of(const RaceProfile& race)
     return lines;
 }
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
-// How many characters show each text, and the smallest rank each was seen with.
-class TextCounter {
+// How many characters show each text of a table, counted by row.
+template <std::size_t N>
+class RowCounter {
 public:
-    void add(std::string_view text, std::int32_t rank = 0)
+    void add(std::size_t row) { ++counts_[row]; }
+    // The texts shown, in the order of their bytes.
+    template <typename Text>
+    std::vector<LineStats> lines(const std::array<Text, N>& texts) const
     {
-        auto it = counts_.find(text);
-        if (it == counts_.end()) it = counts_.emplace(std::string(text), Entry{0, rank}).first;
-        ++it->second.count;
-        it->second.rank = std::min(it->second.rank, rank);
-    }
-    // The texts by rank, then by text.
-    std::vector<LineStats> lines() const
-    {
-        std::vector<std::tuple<std::int32_t, std::string_view, std::uint32_t>> sorted;
-        for (const auto& [text, entry] : counts_) sorted.emplace_back(entry.rank, text, entry.count);
-        std::sort(sorted.begin(), sorted.end());
         std::vector<LineStats> out;
-        for (const auto& [rank, text, count] : sorted) out.push_back({.label = std::string(text), .count = count});
+        for (std::size_t row = 0; row < N; ++row) {
+            if (counts_[row] != 0) out.push_back({.label = std::string(texts[row].view()), .count = counts_[row]});
+        }
+        std::sort(out.begin(), out.end(), [](const LineStats& a, const LineStats& b) { return a.label < b.label; });
         return out;
     }
 
 private:
-    struct Entry {
-        std::uint32_t count;
-        std::int32_t rank;
-    };
-    std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> counts_;
+    std::array<std::uint32_t, N> counts_{};
 };
+
+// The damage texts of the VOIMA totals counted, each with how many show it,
+// by the smallest total that gives it, then by text.
+std::vector<LineStats> damage_lines(const Distribution& totals)
+{
+    std::vector<std::tuple<std::int32_t, std::string_view, std::uint32_t>> lines;
+    for (const auto& [total, count] : totals.counts()) {
+        const std::string_view text = damage_bonus_text(static_cast<std::int16_t>(total));
+        const auto same = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return std::get<1>(l) == text; });
+        if (same == lines.end()) {
+            lines.emplace_back(total, text, count);
+        } else {
+            std::get<2>(*same) += count;
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    std::vector<LineStats> out;
+    for (const auto& [total, text, count] : lines) out.push_back({.label = std::string(text), .count = count});
+    return out;
+}
 
 // The most common first, and lines as common as each other in Finnish
 // alphabetical order: the few professions, as a reader compares them.
@@ -250,11 +260,10 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number, const Cha
                             .label = std::string(sheet_value("unemployed").label)});
     std::vector<LineCounter> race_lines = race_lines_of(race);
 
-    const std::span<const Profession> table = professions();
-    std::unordered_map<std::string_view, std::uint32_t> profession_counts;
-    TextCounter equipment;
-    TextCounter weapon_skills;
-    TextCounter damage_bonus;
+    std::array<std::uint32_t, 101> profession_rolls{};  // by the d100 that picked the profession
+    RowCounter<every_equipment_text.size()> equipment;
+    RowCounter<every_weapon_skill_text.size()> weapon_skills;
+    Distribution voima_totals;
 
     LcgDice dice;
     std::uint32_t characters = 0;
@@ -269,26 +278,26 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number, const Cha
         zox_extra.count(r, c.zox_extra != 0);
         unemployed.count(r, r.unemployed);
         for (std::size_t i = 0; i < r.race_line_count; ++i) race_lines[r.race_lines[i].line].count(r, true);
-        ++profession_counts[r.profession];
-        equipment.add(r.equipment);
-        weapon_skills.add(r.weapon_skill);
-        damage_bonus.add(r.damage_bonus, r.voima_total);
+        ++profession_rolls[static_cast<std::size_t>(c.profession_roll)];
+        equipment.add(r.equipment_row);
+        weapon_skills.add(r.weapon_skill_row);
+        voima_totals.add(r.voima_total);
     }
 
     RaceStats stats{.race = &race, .race_number = race_number, .characters = characters};
     stats.values = figures.take();
     stats.notices = {feature.take(), armour.take(), zox_extra.take()};
     for (LineCounter& line : race_lines) stats.race_lines.push_back(line.take());
-    for (const Profession& p : table) {
-        const auto it = profession_counts.find(p.name);
-        const std::uint32_t count = it == profession_counts.end() ? 0 : it->second;
+    for (const Profession& p : professions()) {
+        std::uint32_t count = 0;
+        for (int roll = p.roll_min; roll <= p.roll_max; ++roll) count += profession_rolls[static_cast<std::size_t>(roll)];
         stats.professions.push_back({.label = std::string(p.name), .count = count});
     }
     stats.unemployed = unemployed.take();
     stats.professions = most_common_first(std::move(stats.professions));
-    stats.equipment = alphabetical(equipment.lines());
-    stats.weapon_skills = alphabetical(weapon_skills.lines());
-    stats.damage_bonus = damage_bonus.lines();
+    stats.equipment = alphabetical(equipment.lines(every_equipment_text));
+    stats.weapon_skills = alphabetical(weapon_skills.lines(every_weapon_skill_text));
+    stats.damage_bonus = damage_lines(voima_totals);
     return stats;
 }
 
@@ -369,7 +378,26 @@ StatsReport gather_stats(const Volume& volume, std::optional<std::size_t> race, 
         report.races.push_back(race_stats(volume.race(*race), *race, filter));
         return report;
     }
-    for (std::size_t n = 1; n <= volume.size(); ++n) report.races.push_back(race_stats(volume.race(n), n, filter));
+    // Each race on a thread of its own: the races share nothing but the
+    // volume and the filter, which they only read.
+    report.races.resize(volume.size());
+    std::vector<std::exception_ptr> failures(volume.size());
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(volume.size());
+        for (std::size_t n = 1; n <= volume.size(); ++n) {
+            threads.emplace_back([&, n] {
+                try {
+                    report.races[n - 1] = race_stats(volume.race(n), n, filter);
+                } catch (...) {
+                    failures[n - 1] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
     report.comparison = compare(report.races);
     return report;
 }

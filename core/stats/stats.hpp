@@ -77,7 +77,8 @@ struct LineStats {
     std::vector<ValueStats> figures{};  // the figures in the line, over the characters that show it
 };
 
-/// Which characters statistics count: every one, or those a condition keeps.
+/// Which characters statistics count: every one, or those a condition keeps;
+/// fits is called from several threads at once.
 struct CharacterFilter {
     std::string condition{};  // the condition as a document shows it; empty for every character
     std::function<bool(const RolledCharacter&)> fits{};  // empty for every character
@@ -129,7 +130,8 @@ RaceStats race_stats(const RaceProfile& race, std::size_t race_number, const Cha
 /// race that has no characters counted.
 Comparison compare(std::span<const RaceStats> races);
 
-/// The statistics of race number `race` of a volume, or of all its races.
+/// The statistics of race number `race` of a volume, or of all its races,
+/// gathered a thread a race and listed in menu order.
 StatsReport gather_stats(const Volume& volume, std::optional<std::size_t> race, const CharacterFilter& filter = {});
 
 }  // namespace hahmot
