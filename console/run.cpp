@@ -9,6 +9,7 @@
 #include "console/options.hpp"
 #include "core/text/printable.hpp"
 #include "console/stats_writer.hpp"
+#include "core/query/seed_search.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
 #include "core/sheet/html_sheet.hpp"
@@ -69,35 +70,6 @@ void write_characters(const ConsoleVolume& console_volume, const RaceProfile& ra
     }
     writer->end();
 }
-
-// The seeds of the characters that fit --where: from the seed S on, after
-// 65535 comes 0, every seed at most once.
-class SeedSearch {
-public:
-    SeedSearch(const RaceProfile& race, const Query& where, std::uint16_t start)
-        : race_(race), where_(where), layout_(hit_location_list(race)), next_(start)
-    {
-    }
-
-    /// The next character that fits; none once every seed has been tried.
-    std::optional<RolledCharacter> next()
-    {
-        while (tried_ < 65536) {
-            ++tried_;
-            RolledCharacter r = generate_character(race_, layout_, next_++, dice_);
-            if (where_.holds(r)) return r;
-        }
-        return std::nullopt;
-    }
-
-private:
-    const RaceProfile& race_;
-    const Query& where_;
-    HitLocationList layout_;
-    LcgDice dice_;
-    std::uint16_t next_;
-    std::uint32_t tried_ = 0;
-};
 
 // A run of --where: the race's first `count` characters that fit, each as a
 // run of its own seed makes it (with the clock, its low 16 bits).

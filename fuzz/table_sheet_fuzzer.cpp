@@ -60,14 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JsonSheetWriter writer(table, "hahmot-web", program.volume.version);
     writer.begin();
     writer.write_table_character(
-        character, {&program.volume, &program.text_layouts, name, player, "2026-12-22T19:43:27+02:00", 7});
+        character, {&program.volume, &program.text_layouts, name, player, "2026-12-22T19:43:27+02:00", 7, "player"});
     writer.end();
     check(table.str().find(",\"name\":" + *dom_name + ",\"player\":" + *dom_player + ",") != std::string::npos);
     nlohmann::json document = nlohmann::json::parse(table.str(), nullptr, false);
     check(!document.is_discarded());
     nlohmann::json& written = document["characters"][0];
     check(written["name"] == name && written["player"] == player);
-    for (const char* key : {"program", "name", "player", "rolled_at", "id"}) written.erase(key);
+    check(written["kind"] == "player");
+    for (const char* key : {"program", "name", "player", "rolled_at", "id", "kind"}) written.erase(key);
 
     std::ostringstream own;
     JsonSheetWriter own_writer(own, program.volume, program.text_layouts);

@@ -3,7 +3,7 @@
 #
 #   core/text <- core/rules <- core/sheet <- core/stats <- console (hahmot-ag, hahmot-ho)
 #                                         <- web (hahmot-web, beside the console programs)
-#                core/rules <- core/query <- console
+#                core/rules <- core/query <- console, web
 #
 # A volume's races and their text layouts are data of the rules and the
 # sheet, read by both front-ends.
@@ -19,7 +19,7 @@ set(layers
   "volume1/"            "core/text/ core/rules/ core/sheet/ volume1/"
   "volume2/"            "core/text/ core/rules/ core/sheet/ volume2/"
   "console/"            "core/text/ core/rules/ core/query/ core/sheet/ core/stats/ volume1/ volume2/ console/"
-  "web/"                "core/text/ core/rules/ core/sheet/ volume1/volume volume2/volume web/"
+  "web/"                "core/text/ core/rules/ core/query/ core/sheet/ volume1/volume volume2/volume web/"
 )
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"

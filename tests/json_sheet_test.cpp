@@ -179,10 +179,10 @@ TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
     writer.begin();
     writer.write_table_character(sheet_for(volume2::qix, 5).rolled,
                                  {&volume2::console_volume.volume, &volume2::console_volume.text_layouts,
-                                  "Äijälä \"Ö\"", "", "2026-12-22T19:43:27+02:00", 7});
+                                  "Äijälä \"Ö\"", "", "2026-12-22T19:43:27+02:00", 7, "npc"});
     writer.write_table_character(sheet_for(volume1::bez, 9).rolled,
                                  {&volume1::console_volume.volume, &volume1::console_volume.text_layouts, "", "Pekka",
-                                  "2026-12-22T19:44:00+02:00", 8});
+                                  "2026-12-22T19:44:00+02:00", 8, "player"});
     writer.end();
     const Json document = Json::parse(out.str());
     EXPECT_EQ(document.at("program"), "hahmot-web");
@@ -195,8 +195,9 @@ TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
         const char* player;
         const char* rolled_at;
         int id;
-    } expected[] = {{&volume2::console_volume, "qix", 5, "Äijälä \"Ö\"", "", "2026-12-22T19:43:27+02:00", 7},
-                    {&volume1::console_volume, "bez", 9, "", "Pekka", "2026-12-22T19:44:00+02:00", 8}};
+        const char* kind;
+    } expected[] = {{&volume2::console_volume, "qix", 5, "Äijälä \"Ö\"", "", "2026-12-22T19:43:27+02:00", 7, "npc"},
+                    {&volume1::console_volume, "bez", 9, "", "Pekka", "2026-12-22T19:44:00+02:00", 8, "player"}};
     ASSERT_EQ(document.at("characters").size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         Json character = document.at("characters")[i];
@@ -206,7 +207,8 @@ TEST(JsonDocument, ATablesCharactersCarryTheirProgramAndNames)
         EXPECT_EQ(character.at("player"), e.player);
         EXPECT_EQ(character.at("rolled_at"), e.rolled_at);
         EXPECT_EQ(character.at("id"), e.id);
-        for (const char* key : {"program", "name", "player", "rolled_at", "id"}) character.erase(key);
+        EXPECT_EQ(character.at("kind"), e.kind);
+        for (const char* key : {"program", "name", "player", "rolled_at", "id", "kind"}) character.erase(key);
         const RunResult own = run_program(*e.program, {"--race", e.race, "--seed", std::to_string(e.seed), "--format",
                                                        "json"});
         EXPECT_EQ(character, Json::parse(own.out).at("characters")[0]) << e.race;
@@ -320,13 +322,15 @@ TEST(JsonDocument, ATablesNamesOfEveryKindAreWhatADomMakes)
         const std::string& name = names[i];
         const std::string& player = names[names.size() - 1 - i];
         writer.write_table_character(r, {&program.volume, &program.text_layouts, name, player,
-                                         "2026-12-22T19:43:27+02:00", static_cast<std::int64_t>(i) - 1});
+                                         "2026-12-22T19:43:27+02:00", static_cast<std::int64_t>(i) - 1,
+                                         i % 3 == 0 ? "npc" : "player"});
         Dom character = dom_of(r, program.volume, program.text_layouts);
         character["program"] = program.volume.command;
         character["name"] = name;
         character["player"] = player;
         character["rolled_at"] = "2026-12-22T19:43:27+02:00";
         character["id"] = static_cast<std::int64_t>(i) - 1;
+        character["kind"] = i % 3 == 0 ? "npc" : "player";
         expected.push_back(character);
     }
     writer.end();

@@ -17,11 +17,12 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.error
 import urllib.parse
 import urllib.request
 
-from selenium import webdriver
 from PIL import Image, ImageChops
+from selenium import webdriver
 from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -88,12 +89,52 @@ def screenshot(driver, path):
     return Image.open(path).convert("RGB")
 
 
+def post(address, fields):
+    """A form posted as a script posts it: no browser, no origin."""
+    data = urllib.parse.urlencode(fields).encode()
+    with urllib.request.urlopen(urllib.request.Request(address, data=data, method="POST")) as answer:
+        return answer.status
+
+
+def status_of(address):
+    try:
+        with urllib.request.urlopen(address) as answer:
+            return answer.status
+    except urllib.error.HTTPError as error:
+        return error.code
+
+
+def document(address):
+    with urllib.request.urlopen(address) as answer:
+        return json.load(answer)
+
+
+# The summary's rows, each with how a character's document holds its figure.
+SUMMARY_ROWS = [
+    ("VOIMA", lambda c: "%d %s" % (c["voima_total"], c["damage_bonus"])),
+    ("KK", lambda c: str(c["record"]["kk_total"])),
+    ("ÄLY", lambda c: str(c["record"]["intellect"])),
+    ("Kan", lambda c: "%d Kg" % c["record"]["carry_kg"]),
+] + [(label, lambda c, key=key: str(c["record"][key])) for label, key in [
+    ("ILMA", "air"), ("VESI", "water"), ("TULI", "fire"), ("MAA", "earth"), ("VAST.", "resistance"),
+    ("MAGIA", "magic"), ("KESTO", "endurance"), ("OS%", "hit_pct"), ("Vä/To%", "dodge_pct"), ("NOPEUS", "speed"),
+    ("KOKO", "size"), ("LIIK.NOP.", "move")]] + [
+    ("ZOX", lambda c: str(c["zox_figure"])),
+    ("NOX", lambda c: str(c["nox_figure"])),
+    ("Loitsut", lambda c: str(c["record"]["spells"])),
+    ("Ammatti", lambda c: c["profession"]),
+    ("Asetaidot", lambda c: c["weapon_skill"]),
+]
+
+
 class TablePages(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.home = tempfile.TemporaryDirectory()
         os.makedirs(OUTPUT, exist_ok=True)
         env = {"PATH": "/usr/bin:/bin", "HOME": cls.home.name, "LC_ALL": "C.UTF-8"}
+        # Every window is the one client 127.0.0.1, whose share of the rolls
+        # the whole table's tests would use up.
         cls.server = subprocess.Popen([SERVER, "--listen", "127.0.0.1:0", "--db", cls.home.name + "/table.db",
                                        "--rolls-per-minute", "0"],
                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
@@ -423,6 +464,132 @@ class TablePages(unittest.TestCase):
                        check=True)
         read = subprocess.run(["zbarimg", "--raw", "-q", OUTPUT + "/poster.png"], capture_output=True, text=True)
         self.assertEqual(read.stdout, self.players + "\n")
+
+
+    # The game master's tests run after the players' (by their names), and
+    # each starts the evening it needs.
+
+    def test_u_the_summary_shows_each_characters_figures_on_one_printed_page(self):
+        self.assertEqual(post(self.master + "/evening", {}), 200)
+        for name, player, race in [("Äijä", "Liisa", "ag/bez"), ("Bert", "Matti", "ho/qix"),
+                                   ("Ciri", "Aino", "ag/gornox"), ("Dora", "Pekka", "ho/rogs"),
+                                   ("Eero", "Ville", "ag/flix"), ("Fiia", "Sanna", "ho/zoc")]:
+            self.assertEqual(post(self.players + "/roll", {"race": race, "name": name, "player": player}), 200)
+        party = document(self.master + "/party.json")["characters"]
+        self.assertEqual(len(party), 6)
+        laptop = self.laptop
+        laptop.get(self.master)
+        laptop.find_element(By.LINK_TEXT, "Seurue yhdellä sivulla").click()
+        WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "section.page")))
+        heads = [th.text.splitlines() for th in laptop.find_elements(By.CSS_SELECTOR, "thead th[scope=col]")]
+        self.assertEqual(heads, [[c["name"], c["player"], c["race"]] for c in party])
+        rows = laptop.find_elements(By.CSS_SELECTOR, "tbody tr")
+        self.assertEqual([row.find_element(By.TAG_NAME, "th").text for row in rows], [r[0] for r in SUMMARY_ROWS])
+        for row, (label, figure) in zip(rows, SUMMARY_ROWS):
+            cells = [td.text for td in row.find_elements(By.TAG_NAME, "td")]
+            self.assertEqual(cells, [figure(c) for c in party], label)
+        laptop.save_screenshot(OUTPUT + "/summary-laptop.png")
+        self.assertNoErrors(laptop)
+
+        info, text = pdf_of(laptop, OUTPUT + "/summary.pdf")
+        self.assertIn("Pages:           1\n", info)
+        self.assertRegex(info, r"Page size: +841\.\d+ x 59[45]\.\d+ pts \(A4\)")
+        for c in party:
+            self.assertIn(c["name"], text)
+        self.assertNotIn("Takaisin", text)
+        self.assertNotIn(self.master.rsplit("/", 1)[1], text)
+        subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", OUTPUT + "/summary.pdf",
+                        OUTPUT + "/table-summary"], check=True)
+
+    def test_v_characters_to_order_fit_and_stay_the_game_masters(self):
+        laptop = self.laptop
+        laptop.get(self.master)
+        Select(laptop.find_element(By.ID, "npc-race")).select_by_visible_text("Gornox")
+        count = laptop.find_element(By.ID, "npc-count")
+        count.clear()
+        count.send_keys("5")
+        laptop.find_element(By.ID, "npc-where").send_keys("VOIMA >= 30 and intellect >= 8")
+        laptop.find_element(By.ID, "npc-name").send_keys("Vartija")
+        laptop.find_element(By.CSS_SELECTOR, "#npcs button[type=submit]").click()
+        WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.ID, "npc-log")))
+        npcs = document(self.master + "/npcs.json")["characters"]
+        self.assertEqual(len(npcs), 5)
+        for npc in npcs:
+            self.assertEqual((npc["kind"], npc["race"]), ("npc", "Gornox"))
+            self.assertGreaterEqual(npc["voima_total"], 30)
+            self.assertGreaterEqual(npc["record"]["intellect"], 8)
+        self.assertEqual(npcs[0]["name"], "Vartija")
+        self.assertEqual(len(laptop.find_elements(By.CSS_SELECTOR, "#npc-log tbody tr")), 5)
+        self.assertNotIn("Vartija", laptop.find_element(By.ID, "party").text)
+        self.assertEqual([c["kind"] for c in document(self.master + "/party.json")["characters"]], ["player"] * 6)
+        laptop.save_screenshot(OUTPUT + "/npcs-laptop.png")
+        self.assertNoErrors(laptop)
+        self.phone.get(self.players)
+        self.assertNotIn("Vartija", self.phone.find_element(By.ID, "rolls").text)
+        self.assertEqual(status_of(self.players + "/c/%d" % npcs[0]["id"]), 404)
+
+        # A condition that doesn't parse comes back with the caret under its fault.
+        Select(laptop.find_element(By.ID, "npc-race")).select_by_visible_text("Gornox")
+        laptop.find_element(By.ID, "npc-where").send_keys("VOIMA >= 30 and intellect >= 8 and")
+        laptop.find_element(By.CSS_SELECTOR, "#npcs button[type=submit]").click()
+        WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.ID, "npc-caret")))
+        self.assertTrue(laptop.find_element(By.ID, "npc-message").text.startswith("invalid condition: "))
+        self.assertEqual(laptop.find_element(By.ID, "npc-where").get_attribute("value"),
+                         "VOIMA >= 30 and intellect >= 8 and")
+        # The browser logs the 400 of the form that came back, and nothing else.
+        logged = [entry["message"] for entry in laptop.get_log("browser") if entry["level"] == "SEVERE"]
+        self.assertEqual(len(logged), 1, logged)
+        self.assertIn("/npcs - Failed to load resource: the server responded with a status of 400", logged[0])
+
+    def test_w_a_new_evening_empties_the_party_and_keeps_the_old_rolls(self):
+        self.assertEqual(post(self.players + "/roll", {"race": "ag/bez", "name": "Eilinen"}), 200)
+        old = [c for c in document(self.master + "/party.json")["characters"] if c["name"] == "Eilinen"][0]
+        laptop = self.laptop
+        laptop.get(self.master)
+        laptop.find_element(By.XPATH, "//button[text()='Uusi ilta']").click()
+        WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "details[id^=ilta-]")))
+        self.assertEqual(laptop.find_elements(By.CSS_SELECTOR, "#party li"), [])
+        self.assertEqual(document(self.master + "/party.json")["characters"], [])
+        newest = laptop.find_element(By.CSS_SELECTOR, "details[id^=ilta-]")
+        self.assertFalse(newest.get_attribute("open"))
+        newest.find_element(By.TAG_NAME, "summary").click()
+        self.assertIn("Eilinen", newest.text)
+        self.assertNoErrors(laptop)
+        self.phone.get(self.players)
+        self.assertEqual(self.phone.find_element(By.ID, "rolls").text, "")
+        for suffix in ["", ".json", ".txt"]:
+            self.assertEqual(status_of(self.players + "/c/%d%s" % (old["id"], suffix)), 200)
+
+    def test_x_a_rename_and_a_new_players_address(self):
+        self.assertEqual(post(self.players + "/roll", {"race": "ho/qix", "name": "Kirjotusvirhe", "player": "Aino"}), 200)
+        laptop = self.laptop
+        laptop.get(self.master)
+        row = laptop.find_element(By.XPATH, "//table[@id='log']//tr[td[text()='Kirjotusvirhe']]")
+        row.find_element(By.TAG_NAME, "summary").click()
+        name = row.find_element(By.CSS_SELECTOR, "input[name=name]")
+        name.clear()
+        name.send_keys("Kirjoitusvirhe")
+        row.find_element(By.XPATH, ".//button[text()='Tallenna nimet']").click()
+        WebDriverWait(laptop, 10).until(
+            EC.presence_of_element_located((By.XPATH, "//table[@id='log']//td[text()='Kirjoitusvirhe']")))
+        self.assertRegex(laptop.current_url, r"#c-\d+$")
+        roll_id = int(laptop.current_url.rsplit("-", 1)[1])
+        character = document(self.players + "/c/%d.json" % roll_id)["characters"][0]
+        self.assertEqual((character["name"], character["player"]), ("Kirjoitusvirhe", "Aino"))
+
+        old = self.players
+        laptop.find_element(By.XPATH, "//button[text()='Uusi pelaajien osoite']").click()
+        WebDriverWait(laptop, 10, ignored_exceptions=[StaleElementReferenceException]).until(
+            lambda d: d.find_element(By.ID, "players").text != old)
+        new = laptop.find_element(By.ID, "players").text
+        self.assertTrue(new.startswith(old.rsplit("/", 1)[0] + "/"))
+        self.assertNotEqual(new, old)
+        self.assertTrue(laptop.find_element(By.CSS_SELECTOR, "#qr svg").is_displayed())
+        self.assertEqual(status_of(old), 404)
+        self.assertEqual(status_of(old + "/c/%d" % roll_id), 404)
+        self.assertEqual(status_of(new + "/c/%d" % roll_id), 200)
+        self.assertNoErrors(laptop)
+        TablePages.players = new
 
 
 if __name__ == "__main__":

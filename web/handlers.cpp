@@ -1,9 +1,9 @@
 #include "web/handlers.hpp"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
+#include "web/answers.hpp"
 #include "web/form.hpp"
 #include "web/local_time.hpp"
 #include "web/names.hpp"
@@ -15,27 +15,6 @@
 namespace hahmot::web {
 
 namespace {
-
-constexpr std::string_view html_type = "text/html; charset=utf-8";
-constexpr std::string_view json_type = "application/json";
-constexpr std::string_view text_type = "text/plain; charset=utf-8";
-
-Response answer(int status, std::string_view type, std::string body)
-{
-    return {status, {{"Content-Type", std::string(type)}}, std::move(body)};
-}
-
-Response see_other(std::string location) { return {303, {{"Location", std::move(location)}}, {}}; }
-
-// A refusal on a page behind a code leads back to that table's page.
-Response refused(Context& c, int status)
-{
-    std::string_view path = c.request.path;
-    WayBack back{texts::to_front_page, "/"};
-    if (path.starts_with("/t/")) back = {texts::back_to_table, "/t/" + c.args[0]};
-    if (path.starts_with("/gm/")) back = {texts::back_to_game_master, "/gm/" + c.args[0]};
-    return answer(status, html_type, refusal_page(status, back));
-}
 
 // A race as the form's choice names it: "ho/11".
 std::string option_value(const WebRace& race)
@@ -87,59 +66,27 @@ PlayersForm remembered_form(std::string_view cookies)
     return form;
 }
 
-// The mark a live page compares with the one it was made at. It names the
-// site's start too, so that a page made before a restart is never taken for
-// current after it.
-std::string change_mark(Context& c) { return std::to_string(c.started) + "-" + std::to_string(c.store.changes()); }
-
-std::optional<std::int64_t> whole_number(std::string_view text, std::int64_t most)
-{
-    std::int64_t value = 0;
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    if (value > most) return std::nullopt;
-    return value;
-}
-
 std::optional<TableSheet> stored_sheet(Context& c, std::string_view id_text)
 {
     const std::optional<std::int64_t> id = whole_number(id_text, INT64_MAX / 10);
     if (!id) return std::nullopt;
     const std::optional<StoredRoll> roll = c.store.roll(*id);
-    if (!roll) return std::nullopt;
+    // The game master's characters are never shown to the players.
+    if (!roll || roll->roll.kind != RollKind::player) return std::nullopt;
     return table_sheet(*roll);
 }
 
-bool form_encoded(std::string_view type)
-{
-    constexpr std::string_view form = "application/x-www-form-urlencoded";
-    if (type.size() < form.size()) return false;
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        if ((type[i] | 0x20) != form[i] && type[i] != form[i]) return false;
-    }
-    return type.size() == form.size() || type[form.size()] == ';' || type[form.size()] == ' ';
-}
-
+// The current evening's party, the newest of it.
 std::vector<TableSheet> party(Context& c)
 {
-    std::vector<TableSheet> sheets;
-    for (const StoredRoll& roll : c.store.newest_in_party(party_most)) {
-        if (std::optional<TableSheet> sheet = table_sheet(roll)) sheets.push_back(std::move(*sheet));
-    }
-    return sheets;
+    return table_sheets(c.store.newest_in_party(party_most, c.store.current_evening()));
 }
 
-// The rolls before the one a query names, "before=ID"; any other query is
-// left alone, as on every page.
-std::optional<std::optional<std::int64_t>> rolls_before(std::string_view query)
+// The rolls on the players' page: the newest of theirs of the current evening.
+std::vector<StoredRoll> players_rolls(Context& c)
 {
-    constexpr std::string_view key = "before=";
-    if (!query.starts_with(key)) return std::optional<std::int64_t>{};
-    const std::optional<std::int64_t> id = whole_number(query.substr(key.size()), INT64_MAX / 10);
-    if (!id) return std::nullopt;
-    return id;
+    return c.store.newest(players_page_rolls, std::nullopt,
+                          {.evening = c.store.current_evening(), .kind = RollKind::player});
 }
 
 Response set_party(Context& c, bool in_party)
@@ -160,7 +107,20 @@ Response by_seed(Context& c, std::string_view type)
 
 }  // namespace
 
+Response refused(const Context& c, int status)
+{
+    std::string_view path = c.request.path;
+    WayBack back{texts::to_front_page, "/"};
+    if (path.starts_with("/t/")) back = {texts::back_to_table, "/t/" + c.args[0]};
+    if (path.starts_with("/gm/")) back = {texts::back_to_game_master, "/gm/" + c.args[0]};
+    return answer(status, html_type, refusal_page(status, back));
+}
+
 Response refused(int status) { return answer(status, html_type, refusal_page(status, {texts::to_front_page, "/"})); }
+
+// It names the site's start too, so that a page made before a restart is
+// never taken for current after it.
+std::string change_mark(Context& c) { return std::to_string(c.started) + "-" + std::to_string(c.store.changes()); }
 
 Response unknown_host(const SiteOptions& options) { return answer(403, html_type, unknown_host_page(options.hosts)); }
 
@@ -176,7 +136,7 @@ Response front(Context&) { return answer(200, html_type, front_page()); }
 Response players(Context& c)
 {
     const std::string changes = change_mark(c);
-    const std::vector<StoredRoll> rolls = c.store.newest(players_page_rolls);
+    const std::vector<StoredRoll> rolls = players_rolls(c);
     return answer(200, html_type, players_page(c.args[0], rolls, remembered_form(c.request.cookie), changes));
 }
 
@@ -202,7 +162,7 @@ Response roll(Context& c)
             if (problem == NameProblem::not_text || problem == NameProblem::invisible) text->clear();
         }
         const std::string changes = change_mark(c);
-        const std::vector<StoredRoll> rolls = c.store.newest(players_page_rolls);
+        const std::vector<StoredRoll> rolls = players_rolls(c);
         return answer(status, html_type, players_page(c.args[0], rolls, back, changes));
     };
     if (!form) return again(400, std::string(texts::unreadable_form));
@@ -265,27 +225,6 @@ Response roll_text(Context& c)
 }
 
 // The game master's page and the party.
-
-Response game_master(Context& c)
-{
-    const std::optional<std::optional<std::int64_t>> before = rolls_before(c.request.query);
-    if (!before) return refused(c, 404);
-    const std::string changes = change_mark(c);
-    std::vector<StoredRoll> rolls = c.store.newest(game_master_page_rolls + 1, *before);
-    std::vector<StoredRoll> party = c.store.newest_in_party(party_most + 1);
-    GameMasterView view;
-    if (rolls.size() > game_master_page_rolls) {
-        rolls.erase(rolls.begin());
-        view.earlier_than = rolls.front().id;
-    }
-    view.more_in_party = party.size() > party_most;
-    if (view.more_in_party) party.erase(party.begin());
-    view.party = party;
-    view.rolls = rolls;
-    view.newest = !before->has_value();
-    return answer(200, html_type,
-                  game_master_page(c.args[0], players_address(c.options, c.store.codes()), view, changes));
-}
 
 Response game_master_events(Context& c) { return answer(200, text_type, change_mark(c) + "\n"); }
 

@@ -28,6 +28,12 @@ using Handler = Response (*)(Context&);
 /// front page.
 Response refused(int status);
 
+/// The mark a live page compares with the one it was made at.
+std::string change_mark(Context& c);
+
+/// The same, for a page behind a code: it leads back to that table's page.
+Response refused(const Context& c, int status);
+
 /// The page for a request by a Host the site doesn't answer to.
 Response unknown_host(const SiteOptions& options);
 
@@ -56,8 +62,17 @@ Response game_master(Context& c);
 Response game_master_events(Context& c);
 Response party_print(Context& c);
 Response party_json(Context& c);
+Response party_summary(Context& c);
 Response take_out(Context& c);
 Response put_back(Context& c);
+Response gm_roll_page(Context& c);
+Response rename(Context& c);
+Response new_players_code(Context& c);
+Response npcs(Context& c);
+Response npcs_print(Context& c);
+Response npcs_json(Context& c);
+Response new_evening(Context& c);
+Response evening_party(Context& c);
 Response poster(Context& c);
 
 // Any sheet by its seed: /sheet/...

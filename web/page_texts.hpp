@@ -64,6 +64,43 @@ inline constexpr std::string_view party_json = "Seurue JSON-muodossa";
 inline constexpr std::string_view more_in_party = "Seurueessa on yli 100 hahmoa: tulosteessa ja JSON-tiedostossa ovat uusimmat 100.";
 inline constexpr std::string_view earlier_rolls = "Aiemmat heitot";
 inline constexpr std::string_view newest_rolls = "Uusimmat heitot";
+inline constexpr std::string_view print_summary = "Seurue yhdellä sivulla";
+inline constexpr std::string_view new_players_address = "Uusi pelaajien osoite";
+inline constexpr std::string_view new_players_address_note = "Vanha osoite lakkaa toimimasta.";
+inline constexpr std::string_view fix_names = "Korjaa nimet";
+inline constexpr std::string_view save_names = "Tallenna nimet";
+inline constexpr std::string_view back_to_game_master = "Takaisin pelinjohtajan sivulle";
+
+// The game master's own characters.
+inline constexpr std::string_view npcs_heading = "Pelinjohtajan hahmot";
+inline constexpr std::string_view npcs_title = "Pelinjohtajan hahmot";
+inline constexpr std::string_view count_label = "Montako (1–20)";
+inline constexpr std::string_view where_label = "Ehto, kuten --where (voi jättää tyhjäksi)";
+inline constexpr std::string_view first_name_label = "Ensimmäisen nimi";
+inline constexpr std::string_view order_button = "Heitä hahmot";
+inline constexpr std::string_view no_npcs = "Ei vielä pelinjohtajan hahmoja tänä iltana.";
+inline constexpr std::string_view print_npcs = "Tulosta hahmot";
+inline constexpr std::string_view npcs_json = "Hahmot JSON-muodossa";
+inline constexpr std::string_view add_to_party = "Lisää seurueeseen";
+inline constexpr std::string_view bad_count = "Montako: kirjoita luku 1–20.";
+inline constexpr std::string_view none_fits = "Yksikään hahmo ei sovi ehtoon.";
+// Before a condition's fault, word for word as the command line says it.
+inline constexpr std::string_view invalid_condition = "invalid condition: ";
+// "Ehtoon sopi vain 2 hahmoa; pyydettiin 5."
+inline constexpr std::string_view only_fit = "Ehtoon sopi vain ";
+inline constexpr std::string_view only_fit_asked = " hahmoa; pyydettiin ";
+inline constexpr std::string_view only_fit_end = ".";
+
+// Evenings.
+inline constexpr std::string_view new_evening = "Uusi ilta";
+inline constexpr std::string_view new_evening_note = "Seurue ja pelaajien lista alkavat alusta; mikään heitto ei katoa.";
+inline constexpr std::string_view earlier_evenings = "Aiemmat illat";
+inline constexpr std::string_view evening = "Ilta";
+inline constexpr std::string_view print_evening_party = "Tulosta illan seurue";
+inline constexpr std::string_view evening_more = "Illasta näkyvät uusimmat 100 heittoa.";
+
+// The party at a glance.
+inline constexpr std::string_view summary_title = "Seurue yhdellä silmäyksellä";
 
 // The poster on the table.
 inline constexpr std::string_view poster_title = "Luo hahmosi";
@@ -93,7 +130,6 @@ inline constexpr std::string_view server_error = "Palvelimessa tapahtui virhe. Y
 inline constexpr std::string_view table_full = "Pöydällä on jo 10 000 hahmoa: uusia ei voi enää heittää.";
 inline constexpr std::string_view busy = "Palvelin on juuri nyt kiireinen. Yritä hetken päästä uudelleen.";
 inline constexpr std::string_view to_front_page = "Etusivulle";
-inline constexpr std::string_view back_to_game_master = "Takaisin pelinjohtajan sivulle";
 // A request by a name the server doesn't answer to, and the ones it does.
 inline constexpr std::string_view unknown_host =
     "Palvelin vastaa vain osoitteisiin, joissa se kuuntelee, eikä koneen nimeen tai muuhun nimeen: näin toinen "

@@ -70,9 +70,10 @@ std::string shown_time(std::string_view rfc3339)
     return shown;
 }
 
-void race_options(HtmlPage& page, std::string_view chosen)
+void race_options(HtmlPage& page, std::string_view id, std::string_view chosen)
 {
-    page.markup("<select id=\"race\" name=\"race\" required>\n<option value=\"\">").text(texts::choose_race);
+    page.markup("<select id=\"").text(id).markup("\" name=\"race\" required>\n<option value=\"\">");
+    page.text(texts::choose_race);
     page.markup("</option>\n");
     for (const WebVolume& volume : web_volumes()) {
         page.markup("<optgroup label=\"").text(volume.group).markup("\">\n");
@@ -91,6 +92,103 @@ void text_input(HtmlPage& page, std::string_view id, std::string_view label, std
     page.markup("<label for=\"").text(id).markup("\">").text(label).markup("</label>\n");
     page.markup("<input id=\"").text(id).markup("\" name=\"").text(id);
     page.markup("\" maxlength=\"60\" autocomplete=\"off\" value=\"").text(value).markup("\">\n");
+}
+
+// A form of one button that posts nothing but itself, with a line on what it does.
+void post_button(HtmlPage& page, std::string_view action, std::string_view label, std::string_view note)
+{
+    page.markup("<form class=\"one\" method=\"post\" action=\"").text(action).markup("\"><button type=\"submit\">");
+    page.text(label);
+    page.markup("</button> ").element("span class=\"note\"", note).markup("</form>\n");
+}
+
+void labelled_input(HtmlPage& page, std::string_view id, std::string_view name, std::string_view label,
+                    std::string_view value, std::string_view attributes)
+{
+    page.markup("<label for=\"").text(id).markup("\">").text(label).markup("</label>\n");
+    page.markup("<input id=\"").text(id).markup("\" name=\"").text(name).markup("\" ").markup(attributes);
+    page.markup(" value=\"").text(value).markup("\">\n");
+}
+
+// A roll's row: who, the race, the seed as a link to its sheet, the time,
+// The columns of a table of rolls; the last holds each row's forms.
+constexpr std::array roll_columns{texts::player_column, texts::name_column, texts::race_column,
+                                  texts::seed_column,   texts::time_column, texts::action_column};
+
+// A roll's row, c-ID for the forms that return to it: who, the race, the
+// seed as a link to its sheet, the time, and the forms that take it out of
+// the party or put it in and mend its names. Each cell names its column too,
+// for the phone, where a row is a card; each button names its row.
+void roll_row(HtmlPage& page, std::string_view base, const StoredRoll& roll)
+{
+    const std::string row = std::string(base) + "/c/" + std::to_string(roll.id);
+    const bool npc = roll.roll.kind == RollKind::npc;
+    const auto cell = [&page](std::size_t column, std::string_view type) -> HtmlPage& {
+        return page.markup("<td").markup(type).markup(" data-label=\"").text(roll_columns[column]).markup("\">");
+    };
+    page.markup("<tr id=\"").text(row_anchor(roll.id)).markup(roll.in_party || npc ? "\">" : "\" class=\"out\">");
+    cell(0, " class=\"who\"").text(roll.roll.player).markup("</td>");
+    cell(1, " class=\"who\"").text(roll.roll.name).markup("</td>");
+    cell(2, "").text(race_name(roll)).markup("</td>");
+    cell(3, " class=\"num\"").markup("<a href=\"").text(row).markup("\">").text(std::to_string(roll.roll.seed));
+    page.markup("</a></td>");
+    cell(4, " class=\"time\"").text(shown_time(roll.roll.rolled_at)).markup("</td>");
+    page.markup("<td class=\"act\"><form method=\"post\" action=\"").text(row + (roll.in_party ? "/out" : "/back"));
+    page.markup("\">");
+    if (!roll.in_party && !npc) page.element("span class=\"mark\"", texts::taken_out).text(" ");
+    const std::string_view action = roll.in_party ? texts::take_out : npc ? texts::add_to_party : texts::put_back;
+    const std::string named = roll.in_party ? std::string(texts::take_out_named)
+                              : npc         ? std::string(texts::add_to_party) + ": "
+                                            : std::string(texts::put_back_named);
+    page.markup("<button type=\"submit\" aria-label=\"").text(named + who(roll)).markup("\">").text(action);
+    const std::string id = row_anchor(roll.id) + "-";
+    page.markup("</button></form>\n<details id=\"").text(id + "names").markup("\"><summary>").text(texts::fix_names);
+    page.markup("</summary>\n<form method=\"post\" action=\"").text(row + "/names").markup("\">\n");
+    labelled_input(page, id + "name", "name", texts::name_label, roll.roll.name, "maxlength=\"60\" autocomplete=\"off\"");
+    labelled_input(page, id + "player", "player", texts::player_label, roll.roll.player,
+                   "maxlength=\"60\" autocomplete=\"off\"");
+    page.markup("<button type=\"submit\">").text(texts::save_names).markup("</button></form></details></td></tr>\n");
+}
+
+// The rolls as a table with a row each; the table's id when it has one.
+void roll_table(HtmlPage& page, std::string_view base, std::span<const StoredRoll> rolls, std::string_view id)
+{
+    page.markup("<div class=\"scroll\">\n<table class=\"rolls\"");
+    if (!id.empty()) page.markup(" id=\"").text(id).markup("\"");
+    page.markup(">\n<thead><tr>");
+    for (std::string_view column : roll_columns) page.element("th scope=\"col\"", column);
+    page.markup("</tr></thead>\n<tbody>\n");
+    for (const StoredRoll& roll : rolls) roll_row(page, base, roll);
+    page.markup("</tbody>\n</table>\n</div>\n");
+}
+
+// The game master's own characters: the form that orders them, what it
+// said, the evening's characters and their print.
+void npc_section(HtmlPage& page, std::string_view base, const NpcForm& form, std::span<const StoredRoll> npcs)
+{
+    page.markup("<section id=\"npcs\">\n").element("h2", texts::npcs_heading).markup("\n");
+    if (!form.message.empty()) page.element("p class=\"message\" id=\"npc-message\"", form.message).markup("\n");
+    if (!form.caret.empty()) page.element("pre class=\"caret\" id=\"npc-caret\"", form.caret).markup("\n");
+    page.markup("<form method=\"post\" action=\"").text(std::string(base) + "/npcs").markup("\">\n");
+    page.markup("<label for=\"npc-race\">").text(texts::race_label).markup("</label>\n");
+    race_options(page, "npc-race", form.race);
+    labelled_input(page, "npc-count", "count", texts::count_label, form.count,
+                   "type=\"number\" min=\"1\" max=\"20\" required");
+    labelled_input(page, "npc-where", "where", texts::where_label, form.where,
+                   "autocomplete=\"off\" spellcheck=\"false\"");
+    labelled_input(page, "npc-name", "name", texts::first_name_label, form.name,
+                   "maxlength=\"60\" autocomplete=\"off\"");
+    page.markup("<button type=\"submit\">").text(texts::order_button).markup("</button>\n</form>\n");
+    page.markup("<div id=\"npc-rolls\" data-live>\n");
+    if (npcs.empty()) {
+        page.element("p", texts::no_npcs).markup("\n");
+    } else {
+        page.markup("<nav><a href=\"").text(std::string(base) + "/npcs").markup("\">").text(texts::print_npcs);
+        page.markup("</a><a href=\"").text(std::string(base) + "/npcs.json").markup("\">").text(texts::npcs_json);
+        page.markup("</a></nav>\n");
+        roll_table(page, base, npcs, "npc-log");
+    }
+    page.markup("</div>\n</section>\n");
 }
 
 }  // namespace
@@ -116,7 +214,7 @@ std::string players_page(std::string_view code, std::span<const StoredRoll> roll
     }
     page.markup("<form method=\"post\" action=\"").text(players_base(code) + "/roll").markup("\">\n");
     page.markup("<label for=\"race\">").text(texts::race_label).markup("</label>\n");
-    race_options(page, form.race);
+    race_options(page, "race", form.race);
     text_input(page, "name", texts::name_label, form.name);
     text_input(page, "player", texts::player_label, form.player);
     page.markup("<button type=\"submit\">").text(texts::roll_button).markup("</button>\n</form>\n");
@@ -160,22 +258,29 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     // A page of earlier rolls stays as it is: nothing new comes to it.
     const Live live{base + "/events", base, changes, view.newest ? 10 : 0};
     begin_page(page, texts::game_master_title, true, &live);
-    page.element("h1", texts::game_master_title).markup("\n<div class=\"top\">\n<section class=\"screen-only\">\n");
+    page.element("h1", texts::game_master_title).markup("\n");
+    if (!view.message.empty()) {
+        page.markup("<p class=\"message\" id=\"message\" role=\"status\">").text(view.message).markup("</p>\n");
+    }
+    page.markup("<div class=\"top\">\n<section class=\"screen-only\">\n");
 
     page.element("h2", texts::players_address).markup("\n<div class=\"show\" id=\"players-address\" data-live>\n");
     page.markup("<div class=\"qr\" id=\"qr\" role=\"img\" aria-label=\"").text(texts::qr_name).markup("\">");
-    page.markup(qr_svg(qr_code(players_address))).markup("</div>\n");
+    page.markup(qr_svg(qr_code(players_address))).markup("</div>\n<div class=\"beside\">\n");
     page.markup("<p class=\"address\"><a id=\"players\" href=\"").text(players_address).markup("\">");
-    page.text(players_address).markup("</a></p>\n</div>\n");
+    page.text(players_address).markup("</a></p>\n");
     page.markup("<nav><a id=\"poster\" href=\"").text(base + "/poster").markup("\">").text(texts::print_poster);
-    page.markup("</a></nav>\n</section>\n<section>\n");
+    page.markup("</a></nav>\n");
+    post_button(page, base + "/players-code", texts::new_players_address, texts::new_players_address_note);
+    page.markup("</div>\n</div>\n</section>\n<section>\n");
 
     page.element("h2", texts::party_heading).markup("\n");
     page.markup("<nav><a href=\"").text(base + "/party").markup("\">").text(texts::print_party).markup("</a>");
+    page.markup("<a href=\"").text(base + "/party/summary").markup("\">").text(texts::print_summary).markup("</a>");
     page.markup("<a href=\"").text(base + "/party.json").markup("\">").text(texts::party_json);
     page.markup("</a></nav>\n<div id=\"party-now\" data-live>\n<ul id=\"party\">\n");
     for (const StoredRoll& roll : view.party) {
-        page.markup("<li><a href=\"").text(std::string(players_address) + "/c/" + std::to_string(roll.id));
+        page.markup("<li><a href=\"").text(base + "/c/" + std::to_string(roll.id));
         page.markup("\">").text(who(roll)).markup("</a>, ").text(race_name(roll)).markup("</li>\n");
     }
     page.markup("</ul>\n");
@@ -183,32 +288,8 @@ std::string game_master_page(std::string_view code, std::string_view players_add
     if (view.more_in_party) page.element("p id=\"more-in-party\"", texts::more_in_party).markup("\n");
     page.markup("</div>\n</section>\n</div>\n");
 
-    page.element("h2", texts::all_rolls_heading);
-    page.markup("\n<div class=\"scroll\" id=\"all-rolls\" data-live>\n<table id=\"log\">\n<thead><tr>");
-    constexpr std::array columns{texts::player_column, texts::name_column, texts::race_column, texts::seed_column,
-                                 texts::time_column, texts::action_column};
-    for (std::string_view column : columns) page.element("th scope=\"col\"", column);
-    page.markup("</tr></thead>\n<tbody>\n");
-    // Each cell names its column too, for the phone, where a row is a card.
-    const auto cell = [&page, &columns](std::size_t column, std::string_view type, std::string_view text) {
-        page.markup("<td").markup(type).markup(" data-label=\"").text(columns[column]).markup("\">");
-        page.text(text).markup("</td>");
-    };
-    for (const StoredRoll& roll : view.rolls) {
-        page.markup("<tr id=\"").text(row_anchor(roll.id)).markup(roll.in_party ? "\">" : "\" class=\"out\">");
-        cell(0, " class=\"who\"", roll.roll.player);
-        cell(1, " class=\"who\"", roll.roll.name);
-        cell(2, "", race_name(roll));
-        cell(3, " class=\"num\"", std::to_string(roll.roll.seed));
-        cell(4, " class=\"time\"", shown_time(roll.roll.rolled_at));
-        page.markup("<td class=\"act\"><form method=\"post\" action=\"");
-        page.text(base + "/c/" + std::to_string(roll.id) + (roll.in_party ? "/out" : "/back")).markup("\">");
-        if (!roll.in_party) page.element("span class=\"mark\"", texts::taken_out).text(" ");
-        page.markup("<button type=\"submit\" aria-label=\"");
-        page.text(std::string(roll.in_party ? texts::take_out_named : texts::put_back_named) + who(roll)).markup("\">");
-        page.text(roll.in_party ? texts::take_out : texts::put_back).markup("</button></form></td></tr>\n");
-    }
-    page.markup("</tbody>\n</table>\n");
+    page.element("h2", texts::all_rolls_heading).markup("\n<div id=\"all-rolls\" data-live>\n");
+    roll_table(page, base, view.rolls, "log");
     if (view.earlier_than || !view.newest) {
         page.markup("<nav id=\"pages\">");
         if (view.earlier_than) {
@@ -217,6 +298,24 @@ std::string game_master_page(std::string_view code, std::string_view players_add
         }
         if (!view.newest) page.markup("<a href=\"").text(base).markup("\">").text(texts::newest_rolls).markup("</a>");
         page.markup("</nav>\n");
+    }
+    page.markup("</div>\n");
+    // The game master's own characters come after the log, which a laptop
+    // shows on its first screen.
+    npc_section(page, base, view.npc_form, view.npcs);
+    post_button(page, base + "/evening", texts::new_evening, texts::new_evening_note);
+
+    page.markup("<div id=\"evenings\" data-live>\n");
+    if (!view.earlier_evenings.empty()) page.element("h2", texts::earlier_evenings).markup("\n");
+    for (const EarlierEvening& earlier : view.earlier_evenings) {
+        const std::string id = std::to_string(earlier.evening.id);
+        page.markup("<details id=\"ilta-").text(id).markup("\">\n<summary>").text(texts::evening).text(" " + id);
+        page.text(" · " + shown_time(earlier.evening.started_at)).markup("</summary>\n");
+        page.markup("<nav><a href=\"").text(base + "/evening/" + id + "/party").markup("\">");
+        page.text(texts::print_evening_party).markup("</a></nav>\n");
+        roll_table(page, base, earlier.rolls, {});
+        if (earlier.more) page.element("p", texts::evening_more).markup("\n");
+        page.markup("</details>\n");
     }
     page.markup("</div>\n");
     end_page(page, view.newest ? &live : nullptr);

@@ -44,20 +44,50 @@ std::string roll_title(const StoredRoll& roll);
 /// fragment: "c-7".
 std::string row_anchor(std::int64_t id);
 
-/// What the game master's page shows: the newest of the party, whether
-/// there are more, and a stretch of the rolls, with the id of the first when
-/// there are rolls before it.
+/// The most of the game master's own characters the page lists: the evening's newest.
+inline constexpr std::size_t game_master_page_npcs = 100;
+/// The most earlier evenings the game master's page folds: the newest.
+inline constexpr std::size_t game_master_page_evenings = 20;
+
+/// What the game master's form for characters of their own holds when it comes back.
+struct NpcForm {
+    std::string race;  // "ag/2"
+    std::string count = "1";
+    std::string where;
+    std::string name;
+    std::string message;  // why none were made, or empty
+    std::string caret;    // under a condition that doesn't parse: it and a caret under the fault
+};
+
+/// An earlier evening as the game master's page folds it: its newest rolls,
+/// and whether it has more.
+struct EarlierEvening {
+    Evening evening;
+    std::vector<StoredRoll> rolls;
+    bool more = false;
+};
+
+/// What the game master's page shows, all of the current evening: the
+/// newest of the party, whether there are more, a stretch of the players'
+/// rolls, with the id of the first when there are rolls before it, and the
+/// game master's own characters; then the earlier evenings.
 struct GameMasterView {
     std::span<const StoredRoll> party;
     bool more_in_party = false;
     std::span<const StoredRoll> rolls;
     std::optional<std::int64_t> earlier_than;
     bool newest = true;  // whether the stretch ends with the newest roll
+    std::span<const StoredRoll> npcs;
+    std::span<const EarlierEvening> earlier_evenings;  // newest first
+    NpcForm npc_form{};
+    std::string message{};  // a notice, or what a form that came back says
 };
 
-/// The game master's page: the players' address and its QR code, the party,
-/// the rolls in time order with a button to take each out or put it back;
-/// current by itself, as the players' page.
+/// The game master's page: the players' address and its QR code, the
+/// party, the game master's own characters and the form that orders them,
+/// the evening's rolls in time order, each with a button to take it out or
+/// put it back and a form to mend its names; then the earlier evenings,
+/// newest first, folded. Current by itself, as the players' page.
 std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view,
                              std::string_view changes);
 

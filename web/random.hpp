@@ -17,4 +17,7 @@ std::string random_code();
 /// Where a server draws its seeds, so that a test can choose them.
 using SeedSource = std::function<std::uint16_t()>;
 
+/// Where a table's new codes come from.
+using CodeSource = std::function<std::string()>;
+
 }  // namespace hahmot::web

@@ -29,10 +29,11 @@ namespace {
 constexpr std::string_view program_name = "hahmot-web";
 
 // Each option's place in options_taken.
-enum OptionId : std::size_t { opt_listen, opt_db, opt_rolls, opt_help, opt_version };
+enum OptionId : std::size_t { opt_listen, opt_db, opt_rolls, opt_new_codes, opt_help, opt_version };
 
 constexpr CommandLineOption options_taken[] = {
-    {"listen", true}, {"db", true}, {"rolls-per-minute", true}, {"help", false, 'h'}, {"version", false},
+    {"listen", true}, {"db", true}, {"rolls-per-minute", true}, {"new-codes", false}, {"help", false, 'h'},
+    {"version", false},
 };
 
 bool is_address(const std::string& text)
@@ -94,7 +95,8 @@ std::vector<std::string> hosts_for(const std::string& address, std::uint16_t por
 
 std::string web_usage()
 {
-    return "Usage: hahmot-web [--listen ADDR:PORT] [--db FILE] [--rolls-per-minute N] [--help] [--version]\n"
+    return "Usage: hahmot-web [--listen ADDR:PORT] [--db FILE] [--rolls-per-minute N] [--new-codes]\n"
+           "                 [--help] [--version]\n"
            "Serve the game table's page: the players roll their characters on their\n"
            "phones, the game master sees every roll and prints the party.\n"
            "\n"
@@ -107,6 +109,8 @@ std::string web_usage()
            "  --db FILE               the table's database (default\n"
            "                          $XDG_DATA_HOME/hahmot/table.db); :memory: forgets it\n"
            "  --rolls-per-minute N    at most N rolls a minute (default 60, 0 no limit)\n"
+           "  --new-codes             give the table new players' and game master's\n"
+           "                          addresses; the old ones stop working\n"
            "  -h, --help              show this help and exit\n"
            "  --version               show the version and exit\n"
            "\n"
@@ -135,6 +139,7 @@ std::optional<WebOptions> parse_web_options(std::span<const char* const> args, s
             options.rolls_per_minute = static_cast<unsigned>(*n);
             break;
         }
+        case opt_new_codes: options.new_codes = true; break;
         case opt_help: options.help = true; break;
         case opt_version: options.version = true; break;
         }
@@ -202,6 +207,7 @@ int run_web(std::span<const char* const> args, std::ostream& out, std::ostream& 
     }
     try {
         Store store(database, random_code);
+        if (options->new_codes) store.replace_codes(random_code);
         if (const std::string warning = store.warning(); !warning.empty()) {
             err << program_name << ": warning: " << printable(warning) << "\n";
         }

@@ -18,6 +18,7 @@ struct WebOptions {
     std::uint16_t port = default_port;
     std::string database;  // "" for the default file
     unsigned rolls_per_minute = 60;
+    bool new_codes = false;  // replace both codes before serving
     bool help = false;
     bool version = false;
 };

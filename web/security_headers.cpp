@@ -7,6 +7,7 @@
 #include "core/sheet/sheet_style.hpp"
 #include "web/live_page.hpp"
 #include "web/page_style.hpp"
+#include "web/summary_style.hpp"
 
 namespace hahmot::web {
 
@@ -22,6 +23,7 @@ struct Known {
 constexpr std::array known_styles{
     Known{page_style, page_style_hash},
     Known{sheet_style, sheet_style_hash},
+    Known{summary_style, summary_style_hash},
 };
 
 constexpr std::array known_scripts{

@@ -15,6 +15,15 @@ std::optional<TableSheet> table_sheet(const StoredRoll& roll)
     return TableSheet{*race, roll_character(*race, roll.roll.seed), roll};
 }
 
+std::vector<TableSheet> table_sheets(std::span<const StoredRoll> rolls)
+{
+    std::vector<TableSheet> sheets;
+    for (const StoredRoll& roll : rolls) {
+        if (std::optional<TableSheet> sheet = table_sheet(roll)) sheets.push_back(std::move(*sheet));
+    }
+    return sheets;
+}
+
 std::string table_json(std::span<const TableSheet> sheets)
 {
     std::ostringstream out;
@@ -28,7 +37,8 @@ std::string table_json(std::span<const TableSheet> sheets)
                                                        .name = sheet.roll.roll.name,
                                                        .player = sheet.roll.roll.player,
                                                        .rolled_at = sheet.roll.roll.rolled_at,
-                                                       .id = sheet.roll.id});
+                                                       .id = sheet.roll.id,
+                                                       .kind = sheet.roll.roll.kind == RollKind::npc ? "npc" : "player"});
     }
     writer.end();
     return out.str();

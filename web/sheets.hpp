@@ -24,6 +24,9 @@ struct TableSheet {
 /// The character of a stored roll; nullopt when the roll names no race.
 std::optional<TableSheet> table_sheet(const StoredRoll& roll);
 
+/// The characters of the rolls that name a race, in the same order.
+std::vector<TableSheet> table_sheets(std::span<const StoredRoll> rolls);
+
 /// One hahmot-sheet JSON document of the table's characters, each with its
 /// program, names, time and id.
 std::string table_json(std::span<const TableSheet> sheets);

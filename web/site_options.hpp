@@ -16,6 +16,7 @@ struct SiteOptions {
     unsigned rolls_per_minute = 60;  // for the table; 0 for no limit
     Clock clock;
     SeedSource seeds;
+    CodeSource new_code = random_code;  // for a new players' address
     std::ostream* log = nullptr;  // a line a request, or nothing
 };
 

@@ -29,7 +29,20 @@ CREATE TABLE rolls (
   rolled_at TEXT NOT NULL,
   in_party INTEGER NOT NULL DEFAULT 1
 );)",
+    // The game master's own characters beside the players' rolls.
+    "ALTER TABLE rolls ADD COLUMN kind TEXT NOT NULL DEFAULT 'player' CHECK (kind IN ('player', 'npc'));",
+    // Evenings: the rolls made before the first new one are the first
+    // evening's, which started with its first roll.
+    R"(CREATE TABLE evenings (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  started_at TEXT NOT NULL
+);
+INSERT INTO evenings (id, started_at)
+  VALUES (1, coalesce((SELECT min(rolled_at) FROM rolls), strftime('%Y-%m-%dT%H:%M:%SZ', 'now')));
+ALTER TABLE rolls ADD COLUMN evening INTEGER NOT NULL DEFAULT 1;)",
 };
+
+constexpr std::string_view kind_name(RollKind kind) { return kind == RollKind::npc ? "npc" : "player"; }
 
 constexpr int busy_timeout_ms = 5000;
 
@@ -101,19 +114,24 @@ Store::Store(const std::string& path, const std::function<std::string()>& new_co
         codes_ = read_codes(new_code);
         // The column program holds a roll's volume: "ag" or "ho".
         insert_ = std::make_unique<Statement>(
-            db_, "INSERT INTO rolls (program, race, seed, name, player, rolled_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+            db_,
+            "INSERT INTO rolls (program, race, seed, name, player, rolled_at, kind, in_party, evening) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, (SELECT max(id) FROM evenings))");
         count_ = std::make_unique<Statement>(db_, "SELECT count(*) FROM rolls");
         select_all_ = std::make_unique<Statement>(
-            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls ORDER BY id");
+            db_,
+            "SELECT id, program, race, seed, name, player, rolled_at, in_party, kind, evening FROM rolls ORDER BY id");
+        // A filter left unbound is NULL and lets every roll through.
         select_newest_ = std::make_unique<Statement>(
-            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE id < ?1 "
-                 "ORDER BY id DESC LIMIT ?2");
-        select_party_ = std::make_unique<Statement>(
-            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE in_party "
-                 "ORDER BY id DESC LIMIT ?1");
+            db_,
+            "SELECT id, program, race, seed, name, player, rolled_at, in_party, kind, evening FROM rolls "
+            "WHERE id < ?1 AND (?3 IS NULL OR evening = ?3) AND (?4 IS NULL OR kind = ?4) AND (?5 IS NULL OR in_party) "
+            "ORDER BY id DESC LIMIT ?2");
         select_one_ = std::make_unique<Statement>(
-            db_, "SELECT id, program, race, seed, name, player, rolled_at, in_party FROM rolls WHERE id = ?1");
+            db_,
+            "SELECT id, program, race, seed, name, player, rolled_at, in_party, kind, evening FROM rolls WHERE id = ?1");
         update_party_ = std::make_unique<Statement>(db_, "UPDATE rolls SET in_party = ?2 WHERE id = ?1");
+        update_names_ = std::make_unique<Statement>(db_, "UPDATE rolls SET name = ?2, player = ?3 WHERE id = ?1");
     } catch (const StoreError& error) {
         close();
         throw StoreError(path + ": " + error.what());
@@ -124,7 +142,8 @@ Store::~Store() { close(); }
 
 void Store::close()
 {
-    for (auto* statement : {&insert_, &count_, &select_all_, &select_newest_, &select_party_, &select_one_, &update_party_}) {
+    for (auto* statement :
+         {&insert_, &count_, &select_all_, &select_newest_, &select_one_, &update_party_, &update_names_}) {
         statement->reset();
     }
     sqlite3_close(db_);
@@ -204,6 +223,12 @@ void Store::migrate()
     transaction.commit();
 }
 
+TableCodes Store::codes()
+{
+    std::lock_guard lock(mutex_);
+    return codes_;
+}
+
 TableCodes Store::read_codes(const std::function<std::string()>& new_code)
 {
     Transaction transaction(*this);
@@ -226,24 +251,36 @@ TableCodes Store::read_codes(const std::function<std::string()>& new_code)
 
 std::optional<std::int64_t> Store::add(const NewRoll& roll)
 {
+    const std::optional<std::vector<std::int64_t>> ids = add_all({roll});
+    if (!ids) return std::nullopt;
+    return ids->front();
+}
+
+std::optional<std::vector<std::int64_t>> Store::add_all(const std::vector<NewRoll>& rolls)
+{
     std::lock_guard lock(mutex_);
     Transaction transaction(*this);
     {
         Statement::Reset counted{*count_};
         count_->step();
-        if (count_->integer(0) >= store_max_rolls) return std::nullopt;
+        if (count_->integer(0) + static_cast<std::int64_t>(rolls.size()) > store_max_rolls) return std::nullopt;
     }
-    Statement::Reset reset{*insert_};
-    insert_->bind(1, roll.volume);
-    insert_->bind(2, roll.race);
-    insert_->bind(3, roll.seed);
-    insert_->bind(4, roll.name);
-    insert_->bind(5, roll.player);
-    insert_->bind(6, roll.rolled_at);
-    insert_->step();
-    const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    std::vector<std::int64_t> ids;
+    for (const NewRoll& roll : rolls) {
+        Statement::Reset reset{*insert_};
+        insert_->bind(1, roll.volume);
+        insert_->bind(2, roll.race);
+        insert_->bind(3, roll.seed);
+        insert_->bind(4, roll.name);
+        insert_->bind(5, roll.player);
+        insert_->bind(6, roll.rolled_at);
+        insert_->bind(7, kind_name(roll.kind));
+        insert_->bind(8, roll.kind == RollKind::player ? 1 : 0);
+        insert_->step();
+        ids.push_back(sqlite3_last_insert_rowid(db_));
+    }
     transaction.commit();
-    return id;
+    return ids;
 }
 
 namespace {
@@ -259,6 +296,8 @@ StoredRoll roll_of(auto& statement)
     stored.roll.player = statement.text(5);
     stored.roll.rolled_at = statement.text(6);
     stored.in_party = statement.integer(7) != 0;
+    stored.roll.kind = statement.text(8) == kind_name(RollKind::npc) ? RollKind::npc : RollKind::player;
+    stored.evening = statement.integer(9);
     return stored;
 }
 
@@ -273,27 +312,24 @@ std::vector<StoredRoll> Store::rolls()
     return all;
 }
 
-std::vector<StoredRoll> Store::newest(std::size_t limit, std::optional<std::int64_t> before)
+std::vector<StoredRoll> Store::newest(std::size_t limit, std::optional<std::int64_t> before, const RollFilter& filter)
 {
     std::lock_guard lock(mutex_);
     Statement::Reset reset{*select_newest_};
     select_newest_->bind(1, before.value_or(INT64_MAX));
     select_newest_->bind(2, static_cast<std::int64_t>(limit));
+    if (filter.evening) select_newest_->bind(3, *filter.evening);
+    if (filter.kind) select_newest_->bind(4, kind_name(*filter.kind));
+    if (filter.in_party) select_newest_->bind(5, 1);
     std::vector<StoredRoll> rolls;
     while (select_newest_->step()) rolls.push_back(roll_of(*select_newest_));
     std::reverse(rolls.begin(), rolls.end());
     return rolls;
 }
 
-std::vector<StoredRoll> Store::newest_in_party(std::size_t limit)
+std::vector<StoredRoll> Store::newest_in_party(std::size_t limit, std::optional<std::int64_t> evening)
 {
-    std::lock_guard lock(mutex_);
-    Statement::Reset reset{*select_party_};
-    select_party_->bind(1, static_cast<std::int64_t>(limit));
-    std::vector<StoredRoll> rolls;
-    while (select_party_->step()) rolls.push_back(roll_of(*select_party_));
-    std::reverse(rolls.begin(), rolls.end());
-    return rolls;
+    return newest(limit, std::nullopt, {.evening = evening, .in_party = true});
 }
 
 std::optional<StoredRoll> Store::roll(std::int64_t id)
@@ -322,6 +358,98 @@ std::int64_t Store::changes()
 {
     std::lock_guard lock(mutex_);
     return sqlite3_total_changes64(db_);
+}
+
+bool Store::rename(std::int64_t id, const std::string& name, const std::string& player)
+{
+    std::lock_guard lock(mutex_);
+    Transaction transaction(*this);
+    Statement::Reset reset{*update_names_};
+    update_names_->bind(1, id);
+    update_names_->bind(2, name);
+    update_names_->bind(3, player);
+    update_names_->step();
+    const bool changed = sqlite3_changes(db_) > 0;
+    transaction.commit();
+    return changed;
+}
+
+std::vector<Evening> Store::evenings()
+{
+    std::lock_guard lock(mutex_);
+    Statement select(db_, "SELECT id, started_at FROM evenings ORDER BY id");
+    std::vector<Evening> all;
+    while (select.step()) all.push_back({select.integer(0), select.text(1)});
+    return all;
+}
+
+std::int64_t Store::current_evening()
+{
+    std::lock_guard lock(mutex_);
+    Statement select(db_, "SELECT max(id) FROM evenings");
+    select.step();
+    return select.integer(0);
+}
+
+std::int64_t Store::start_evening(const std::string& started_at)
+{
+    std::lock_guard lock(mutex_);
+    Transaction transaction(*this);
+    // An evening without a roll goes on: there is nothing to set aside.
+    Statement insert(db_,
+                     "INSERT INTO evenings (started_at) SELECT ?1 "
+                     "WHERE EXISTS (SELECT 1 FROM rolls WHERE evening = (SELECT max(id) FROM evenings))");
+    insert.bind(1, started_at);
+    insert.step();
+    Statement current(db_, "SELECT max(id) FROM evenings");
+    current.step();
+    const std::int64_t id = current.integer(0);
+    transaction.commit();
+    return id;
+}
+
+void Store::write_codes(const TableCodes& codes)
+{
+    Transaction transaction(*this);
+    Statement update(db_, "UPDATE game_table SET players_code = ?1, game_master_code = ?2 WHERE id = 1");
+    update.bind(1, codes.players);
+    update.bind(2, codes.game_master);
+    update.step();
+    transaction.commit();
+    codes_ = codes;
+}
+
+namespace {
+
+// A code that is neither of the table's present ones.
+std::string fresh_code(const std::function<std::string()>& new_code, const TableCodes& taken)
+{
+    std::string code;
+    do code = new_code();
+    while (code == taken.players || code == taken.game_master);
+    return code;
+}
+
+}  // namespace
+
+TableCodes Store::replace_players_code(const std::function<std::string()>& new_code)
+{
+    std::lock_guard lock(mutex_);
+    TableCodes codes = codes_;
+    codes.players = fresh_code(new_code, codes_);
+    write_codes(codes);
+    return codes;
+}
+
+TableCodes Store::replace_codes(const std::function<std::string()>& new_code)
+{
+    std::lock_guard lock(mutex_);
+    TableCodes codes;
+    codes.players = fresh_code(new_code, codes_);
+    do codes.game_master = fresh_code(new_code, codes_);
+    while (codes.game_master == codes.players);
+    write_codes(codes);
+    return codes;
 }
 
 }  // namespace hahmot::web

@@ -28,6 +28,10 @@ struct TableCodes {
     std::string game_master;
 };
 
+/// Whose a roll is: a player's, from the players' form, or one the game
+/// master ordered.
+enum class RollKind { player, npc };
+
 /// A roll as the table asked for it, before it is stored.
 struct NewRoll {
     std::string volume;  // "ag" or "ho"
@@ -36,6 +40,7 @@ struct NewRoll {
     std::string name;
     std::string player;
     std::string rolled_at;  // RFC 3339, UTC
+    RollKind kind = RollKind::player;
 };
 
 /// A stored roll.
@@ -43,6 +48,21 @@ struct StoredRoll {
     std::int64_t id = 0;
     NewRoll roll;
     bool in_party = true;
+    std::int64_t evening = 1;
+};
+
+/// An evening of the table: the rolls made from its start to the next one's.
+struct Evening {
+    std::int64_t id = 0;
+    std::string started_at;  // RFC 3339
+};
+
+/// Which rolls a listing holds: all, or only those of an evening, of a kind
+/// or in the party.
+struct RollFilter {
+    std::optional<std::int64_t> evening{};
+    std::optional<RollKind> kind{};
+    bool in_party = false;
 };
 
 /// A table's rolls in an SQLite database: one connection, each call its own
@@ -59,19 +79,27 @@ public:
     Store& operator=(const Store&) = delete;
 
     /// The table's codes.
-    const TableCodes& codes() const { return codes_; }
+    TableCodes codes();
     /// What to tell the owner of a database that others can read, or "".
     std::string warning() const { return file_ ? file_->warning() : std::string(); }
-    /// Store a roll and return its id, once it is committed; nullopt, with
-    /// nothing stored, when the table holds store_max_rolls already.
+    /// Store a roll in the current evening and return its id, once it is
+    /// committed; nullopt, with nothing stored, when the table holds
+    /// store_max_rolls already. A player's roll starts in the party, the
+    /// game master's out of it.
     std::optional<std::int64_t> add(const NewRoll& roll);
+    /// Store the rolls together, all or none: their ids in order, or nullopt
+    /// when they would take the table past store_max_rolls.
+    std::optional<std::vector<std::int64_t>> add_all(const std::vector<NewRoll>& rolls);
     /// Every roll, in the order they were made.
     std::vector<StoredRoll> rolls();
-    /// The newest rolls made before the roll of id before (of all, when it
-    /// is none), at most limit of them, in the order they were made.
-    std::vector<StoredRoll> newest(std::size_t limit, std::optional<std::int64_t> before = std::nullopt);
-    /// The newest rolls in the party, at most limit, in the order they were made.
-    std::vector<StoredRoll> newest_in_party(std::size_t limit);
+    /// The newest rolls that pass the filter made before the roll of id
+    /// before (of all, when it is none), at most limit of them, in the order
+    /// they were made.
+    std::vector<StoredRoll> newest(std::size_t limit, std::optional<std::int64_t> before = std::nullopt,
+                                   const RollFilter& filter = {});
+    /// The newest rolls in the party, of an evening or of all, at most limit,
+    /// in the order they were made.
+    std::vector<StoredRoll> newest_in_party(std::size_t limit, std::optional<std::int64_t> evening = std::nullopt);
     /// One roll, or nullopt when there is none of that id.
     std::optional<StoredRoll> roll(std::int64_t id);
     /// Take a roll out of the party or put it back; false when there is none of that id.
@@ -79,6 +107,22 @@ public:
     /// How many rows this store has written since it was opened: it moves
     /// with every change, whichever call made it.
     std::int64_t changes();
+    /// Mend a roll's names; false when there is none of that id.
+    bool rename(std::int64_t id, const std::string& name, const std::string& player);
+
+    /// The current evening's id: the last one started.
+    std::int64_t current_evening();
+    /// Every evening, the current one last.
+    std::vector<Evening> evenings();
+    /// Start a new evening, the current one from now on, unless the current
+    /// one has no roll yet; the current evening's id.
+    std::int64_t start_evening(const std::string& started_at);
+
+    /// Give the players a new code from new_code; the old one no longer
+    /// opens anything. The new codes.
+    TableCodes replace_players_code(const std::function<std::string()>& new_code);
+    /// Give both the players and the game master new codes.
+    TableCodes replace_codes(const std::function<std::string()>& new_code);
 
 private:
     struct Statement;
@@ -89,6 +133,7 @@ private:
     void close();
     void migrate();
     TableCodes read_codes(const std::function<std::string()>& new_code);
+    void write_codes(const TableCodes& codes);
 
     std::mutex mutex_;
     std::unique_ptr<DatabaseFile> file_;  // outlives the connection
@@ -98,9 +143,9 @@ private:
     std::unique_ptr<Statement> count_;
     std::unique_ptr<Statement> select_all_;
     std::unique_ptr<Statement> select_newest_;
-    std::unique_ptr<Statement> select_party_;
     std::unique_ptr<Statement> select_one_;
     std::unique_ptr<Statement> update_party_;
+    std::unique_ptr<Statement> update_names_;
 };
 
 /// The database's application id: 'hahm'. A file without it is not hahmot's.
@@ -110,6 +155,6 @@ inline constexpr std::int32_t store_application_id = 0x6861686D;
 inline constexpr std::int64_t store_max_rolls = 10'000;
 
 /// The version of the newest schema, kept in PRAGMA user_version.
-inline constexpr int store_schema_version = 1;
+inline constexpr int store_schema_version = 3;
 
 }  // namespace hahmot::web

@@ -222,6 +222,8 @@ void JsonSheetWriter::write_table_character(const RolledCharacter& character, co
     append_json_string(out_, table.rolled_at);
     out_.append(JsonKey("id"));
     out_.append_number(table.id);
+    out_.append(JsonKey("kind"));
+    append_json_string(out_, table.kind);
     out_.append('}');
 }
 

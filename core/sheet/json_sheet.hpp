@@ -14,7 +14,8 @@ namespace hahmot {
 
 /// What a document of a game table tells of a character beyond its sheet:
 /// the program whose race it is (a table mixes both), the names written on
-/// the form, when it was rolled and the roll's number at the table.
+/// the form, when it was rolled, the roll's number at the table and whose
+/// it is ("player" or "npc", the game master's).
 struct TableCharacter {
     const Volume* volume;        // the race's program; race_number counts in it
     const TextLayouts* layouts;  // its text sheets' layouts
@@ -22,6 +23,7 @@ struct TableCharacter {
     std::string_view player;
     std::string_view rolled_at;  // RFC 3339
     std::int64_t id = 0;
+    std::string_view kind;
 };
 
 /// Writes one JSON document of characters: their sheets, their records and
