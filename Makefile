@@ -1,12 +1,12 @@
 # The two commands a newcomer needs: `make run` and `make test`. Each preset
 # builds in out/PRESET; build/ is left to a plain `cmake -S . -B build`.
-.PHONY: deps build run run-ho serve test bench fuzz package clean
+.PHONY: deps build run run-ho serve test test-release test-sanitize bench fuzz package clean
 
 # Debian's packages that the build and every test need (tools/install-deps).
 deps:
 	tools/install-deps test
 
-# The programs alone, without the tests, in out/run.
+# The console programs alone, without the tests, in out/run.
 build:
 	tools/install-deps run
 	cmake --preset run
@@ -19,38 +19,46 @@ run-ho: build
 	./out/run/hahmot-ho
 
 # The table's web server on loopback, its table in the user's data folder;
+# built in out/run beside the console programs, but only by this target;
 # ARGS are its options: make serve ARGS='--listen 0.0.0.0:8420'.
-serve: build
+serve:
+	tools/install-deps run
+	cmake --preset run
+	cmake --build --preset serve
 	./out/run/hahmot-web $(ARGS)
 
 # Every test, in the release build with g++ (with the plain default-generator
-# build and the Debian package among them) and under the sanitizers with
-# clang++; then the benchmarks are built and run once, briefly, to check that
-# they work, and each fuzz target runs for a short while.
+# build, the Debian package and a brief run of each benchmark among them) and
+# under the sanitizers with clang++ (with each fuzz target's inputs replayed
+# and a short while of fuzzing among them). The two trees are built and
+# tested side by side, so that neither's slowest file or test leaves the
+# cores idle; each one's output is shown whole once it is done.
 test:
 	tools/install-deps test
-	cmake --workflow --preset release
-	cmake --workflow --preset sanitize
-	cmake --workflow --preset bench
-	cmake --workflow --preset fuzz
+	$(MAKE) --no-print-directory --output-sync=target -j2 test-release test-sanitize
 
-# Sheets a second in process, 65,536 sheets into a pipe, and start-up.
+test-release test-sanitize: test-%:
+	cmake --workflow --preset $*
+
+# Sheets a second in process, 65,536 sheets into a pipe, and start-up: the
+# benchmarks are built in the release tree, with the programs' own flags.
 bench:
 	tools/install-deps test
-	cmake --preset bench
+	cmake --preset release
 	cmake --build --preset bench
-	./out/bench/bench/hahmot_benchmarks
-	bench/count.sh out/bench
-	bench/startup.sh out/bench
-	bench/web.sh out/bench
+	./out/release/bench/hahmot_benchmarks
+	bench/count.sh out/release
+	bench/startup.sh out/release
+	bench/web.sh out/release
 
-# Fuzz every target at once for FUZZ_SECONDS each, in FUZZ_JOBS processes each.
+# Fuzz every target at once for FUZZ_SECONDS each, in FUZZ_JOBS processes
+# each; the targets are built in the sanitize tree, beside its tests.
 FUZZ_SECONDS ?= 300
 FUZZ_JOBS ?= 1
 fuzz:
 	tools/install-deps test
-	cmake --preset fuzz
-	cmake --build --preset fuzz
+	cmake --preset sanitize
+	cmake --build --preset sanitize
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ctest --preset fuzz -R '^Fuzzing\.' --timeout $$(($(FUZZ_SECONDS) + 300))
 
 # The Debian package, out/package/hahmot_VERSION_ARCH.deb.

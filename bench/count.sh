@@ -7,12 +7,12 @@
 # a sheet, for text the time of 65,536 against the target of 65 ms, and the
 # time against cat's.
 #
-# Usage: bench/count.sh [BUILD_DIR]     (default out/bench)
+# Usage: bench/count.sh [BUILD_DIR]     (default out/release)
 # BENCH_QUICK=1: 1,024 sheets of the first race of each program, two runs;
 # it checks that the script works, its figures mean little.
 set -euo pipefail
 
-build=${1:-out/bench}
+build=${1:-out/release}
 count=65536 warmup=3 runs=10 races=all slow_races=first
 [ "${BENCH_ALL:-}" = 1 ] && slow_races=all
 if [ "${BENCH_QUICK:-}" = 1 ]; then

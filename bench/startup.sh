@@ -5,11 +5,11 @@
 # same dynamically linked runtime. Prints how many times each yardstick's
 # time a run takes; the aim is within 1.1 times the C++ line printer.
 #
-# Usage: bench/startup.sh [BUILD_DIR]     (default out/bench)
+# Usage: bench/startup.sh [BUILD_DIR]     (default out/release)
 # BENCH_QUICK=1: a few runs; it checks that the script works, its figures mean little.
 set -euo pipefail
 
-build=${1:-out/bench}
+build=${1:-out/release}
 warmup=100 runs=2000
 [ "${BENCH_QUICK:-}" = 1 ] && warmup=2 runs=5
 export LC_ALL=C.UTF-8

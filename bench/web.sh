@@ -14,13 +14,13 @@
 # The server's log (its standard error) goes to a file. Every figure is
 # printed beside its aim; the script asserts none of them.
 #
-# Usage: bench/web.sh [BUILD_DIR]     (default out/bench)
+# Usage: bench/web.sh [BUILD_DIR]     (default out/release)
 # BENCH_QUICK=1: one-second runs and 300 rolls; it checks that the script
 # works, its figures mean little. BENCH_KEEP=1: the work folder (the logs,
 # wrk's outputs, the databases) is kept and its name printed.
 set -euo pipefail
 
-build=${1:-out/bench}
+build=${1:-out/release}
 here=$(cd "$(dirname "$0")" && pwd)
 threads=4 rounds=2
 # hey gives each client requests / clients requests: a whole number of them.

@@ -15,7 +15,9 @@
 #include "core/sheet/text_stream.hpp"
 #include "tests/process.hpp"
 #include "tests/sheet.hpp"
-#include "tests/support.hpp"
+#include "tests/support/console_run.hpp"
+#include "tests/support/text_checks.hpp"
+#include "tests/support/tools.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 
@@ -144,9 +146,13 @@ TEST(BuiltSeed, FakedClockSeedsAsItsLow16Bits)
 {
     const std::string faketime = testing::tool("faketime");
     ASSERT_FALSE(faketime.empty());
+    // The clock stands still at this second, 2023-11-15 01:39:05 UTC: one
+    // that ran on from it would seed another sheet once a slow run (under
+    // the sanitizers, on a busy machine) reaches the next second.
     constexpr std::int64_t seconds = 1'700'012'345;
     Launch faked = launch_for(ag, {"--race", "3"}, "");
-    faked.argv.insert(faked.argv.begin(), {faketime, "@" + std::to_string(seconds)});
+    faked.argv.insert(faked.argv.begin(), {faketime, "-f", "2023-11-15 01:39:05"});
+    faked.env.push_back("TZ=UTC0");
     // Under AddressSanitizer the preloaded clock library comes before the
     // sanitizer's runtime, and the allocator must not read the clock while
     // that library is still looking up its symbols, or the child deadlocks.

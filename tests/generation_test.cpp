@@ -11,7 +11,7 @@
 #include "tests/race_script.hpp"
 #include "tests/scripted_dice.hpp"
 #include "tests/sheet.hpp"
-#include "tests/support.hpp"
+#include "tests/support/text_checks.hpp"
 #include "volume1/races/adeveq.hpp"
 #include "volume1/races/corq.hpp"
 #include "volume1/races/crops.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support.hpp"
+#include "tests/support/tools.hpp"
 
 namespace hahmot::testing {
 

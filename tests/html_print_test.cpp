@@ -14,7 +14,9 @@
 #include "core/rules/version.hpp"
 #include "tests/page_text.hpp"
 #include "tests/print_pdf.hpp"
-#include "tests/support.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "tests/support/text_checks.hpp"
+#include "tests/support/tools.hpp"
 
 namespace hahmot {
 namespace {

@@ -17,7 +17,10 @@
 #include "core/sheet/output_buffer.hpp"
 #include "tests/page_text.hpp"
 #include "tests/sheet.hpp"
-#include "tests/support.hpp"
+#include "tests/support/console_run.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "tests/support/text_checks.hpp"
+#include "tests/support/tools.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 

@@ -1,33 +1,20 @@
 # Checks that every include of the project's own headers points down the
-# layers, or sideways within a folder: run as `cmake -DSOURCE_DIR=... -P`.
-#
-#   core/text <- core/rules <- core/sheet <- core/stats <- console (hahmot-ag, hahmot-ho)
-#                                         <- web (hahmot-web, beside the console programs)
-#                core/rules <- core/query <- console, web
-#
-# A volume's races and their text layouts are data of the rules and the
-# sheet, read by both front-ends.
+# layers, or sideways within a folder: run as
+#   cmake -DSOURCE_DIR=... -DLAYERS=.../layers.cmake -P include_layers.cmake
+# LAYERS is the graph that cmake/layers.cmake writes from the hahmot_layer()
+# declarations: pairs of a layer's folder and the folders it may include from.
+include("${LAYERS}")
 
-# A file's layer: the first prefix that its path starts with, and the
-# folders it may include from.
-set(layers
-  "core/text/"          "core/text/"
-  "core/rules/"         "core/text/ core/rules/"
-  "core/query/"         "core/text/ core/rules/ core/query/"
-  "core/sheet/"         "core/text/ core/rules/ core/sheet/"
-  "core/stats/"         "core/text/ core/rules/ core/sheet/ core/stats/"
-  "volume1/"            "core/text/ core/rules/ core/sheet/ volume1/"
-  "volume2/"            "core/text/ core/rules/ core/sheet/ volume2/"
-  "console/"            "core/text/ core/rules/ core/query/ core/sheet/ core/stats/ volume1/ volume2/ console/"
-  "web/"                "core/text/ core/rules/ core/query/ core/sheet/ volume1/volume volume2/volume web/"
-)
-
-file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
-  "${SOURCE_DIR}/core/*.hpp" "${SOURCE_DIR}/core/*.cpp"
-  "${SOURCE_DIR}/volume1/*.hpp" "${SOURCE_DIR}/volume1/*.cpp"
-  "${SOURCE_DIR}/volume2/*.hpp" "${SOURCE_DIR}/volume2/*.cpp"
-  "${SOURCE_DIR}/console/*.hpp" "${SOURCE_DIR}/console/*.cpp"
-  "${SOURCE_DIR}/web/*.hpp" "${SOURCE_DIR}/web/*.cpp")
+# Every source of a layer's folder, and of all of core/, where a new folder
+# without a layer of its own is a fault.
+set(globs "${SOURCE_DIR}/core/*.hpp" "${SOURCE_DIR}/core/*.cpp")
+set(table ${layers})
+while(table)
+  list(POP_FRONT table folder below)
+  list(APPEND globs "${SOURCE_DIR}/${folder}*.hpp" "${SOURCE_DIR}/${folder}*.cpp")
+endwhile()
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" ${globs})
+list(REMOVE_DUPLICATES sources)
 
 set(faults "")
 foreach(source IN LISTS sources)
@@ -43,7 +30,7 @@ foreach(source IN LISTS sources)
     endif()
   endwhile()
   if(allowed STREQUAL "")
-    string(APPEND faults "${source}: in no layer; add its folder to tests/include_layers.cmake\n")
+    string(APPEND faults "${source}: in no layer; declare its folder's library with hahmot_layer()\n")
     continue()
   endif()
   file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^#include \"")

@@ -19,7 +19,9 @@
 #include "core/sheet/output_buffer.hpp"
 #include "core/sheet/text_sheet.hpp"
 #include "tests/sheet.hpp"
-#include "tests/support.hpp"
+#include "tests/support/console_run.hpp"
+#include "tests/support/text_checks.hpp"
+#include "tests/support/tools.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 

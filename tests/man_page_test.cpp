@@ -12,7 +12,7 @@
 #include "console/run.hpp"
 #include "core/query/value_names.hpp"
 #include "tests/help_text.hpp"
-#include "tests/support.hpp"
+#include "tests/support/tools.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 

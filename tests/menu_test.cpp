@@ -9,7 +9,7 @@
 
 #include "console/console.hpp"
 #include "console/menu.hpp"
-#include "tests/support.hpp"
+#include "tests/support/text_checks.hpp"
 #include "console/volume1_menu.hpp"
 
 namespace hahmot {

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Builds the project as a packager's first try does, `cmake -S . -B build &&
-# cmake --build build` with the default generator and no build type, installs
-# it into a scratch root and runs and reads what it installed; runs its tests
-# as a packager without the outside programs would, leaving those out by
-# label; and configures a build without tests with GoogleTest out of reach.
+# Builds the project as a packager does, `cmake -S . -B build
+# -DBUILD_TESTING=OFF && cmake --build build`, with the default generator, no
+# build type and GoogleTest out of reach, on every core; installs it into a
+# scratch root and runs and reads what it installed. The tests are the
+# release tree's, where each runs with only its own labels' programs on PATH.
 # Usage: plain_build_test.sh SOURCE_DIR WORK_DIR BUILT_HAHMOT_AG BUILT_HAHMOT_HO
 set -euo pipefail
 
 source_dir=$1 work=$2
 declare -A built=([hahmot-ag]=$3 [hahmot-ho]=$4)
-build=$work/build root=$work/root no_tests=$work/no-tests
+build=$work/build root=$work/root
 
 fail() {
     echo "FAIL: $*" >&2
@@ -26,12 +26,13 @@ done
 unset CMAKE_GENERATOR CMAKE_BUILD_TYPE CMAKE_CONFIGURATION_TYPES
 rm -rf "$work"
 mkdir -p "$work"
-step "cmake -S $source_dir -B $build"
-cmake -S "$source_dir" -B "$build" >"$work/configure.log" || { cat "$work/configure.log"; fail "configuring"; }
+step "cmake -S $source_dir -B $build -DBUILD_TESTING=OFF, without GoogleTest"
+cmake -S "$source_dir" -B "$build" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+    >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configuring (does a build without tests look for GoogleTest?)"; }
 grep -qx 'CMAKE_GENERATOR:INTERNAL=Unix Makefiles' "$build/CMakeCache.txt" || fail "the default generator is not Unix Makefiles"
 grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" || fail "a build without a build type is not Release"
-step "cmake --build $build"
-cmake --build "$build" --parallel 4 >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; fail "building"; }
+step "cmake --build $build --parallel $(nproc)"
+cmake --build "$build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; fail "building"; }
 step "cmake --install $build --prefix $root"
 cmake --install "$build" --prefix "$root" >"$work/install.log" || { cat "$work/install.log"; fail "installing"; }
 
@@ -65,27 +66,4 @@ step "installed hahmot-web"
     fail "the installed hahmot-web is another version than the built one"
 cmp "$root/share/man/man6/hahmot-web.6" "$build/man/hahmot-web.6" || fail "hahmot-web.6 is not installed as the build made it"
 
-# A packager who lacks the outside programs leaves their tests out by label
-# (each label names a program); every other test passes with none of them on
-# PATH, so a test that runs a program without its label fails here.
-readarray -t labels < <(cd "$build" && ctest --print-labels | sed -n 's/^  //p')
-[ ${#labels[@]} -gt 0 ] || fail "no test carries a label"
-step "ctest -LE with ${labels[*]} off PATH"
-shadow=$work/path
-mkdir -p "$shadow"
-IFS=: read -ra dirs <<<"$PATH"
-for dir in "${dirs[@]}"; do
-    for program in "$dir"/*; do
-        name=${program##*/}
-        [ -f "$program" ] && [ -x "$program" ] && [ ! -e "$shadow/$name" ] || continue
-        [[ " ${labels[*]} " == *" $name "* ]] || ln -s "$program" "$shadow/$name"
-    done
-done
-(cd "$build" && PATH=$shadow ctest -LE "^($(IFS='|'; echo "${labels[*]}"))\$" --parallel 4 --output-on-failure) \
-    >"$work/ctest.log" 2>&1 || { grep -A30 -E 'Failed|\*\*\*' "$work/ctest.log" | tail -80; fail "ctest -LE: a test needs a program its labels do not name"; }
-
-step "cmake -S $source_dir -B $no_tests -DBUILD_TESTING=OFF, without GoogleTest"
-cmake -S "$source_dir" -B "$no_tests" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
-    >"$work/no-tests.log" 2>&1 || { cat "$work/no-tests.log"; fail "a build without tests looks for GoogleTest"; }
-
-echo "the plain build, its install and a build without tests work"
+echo "the plain build without tests and its install work"

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "tests/support/tools.hpp"
 
 namespace hahmot::testing {
 

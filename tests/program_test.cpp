@@ -19,7 +19,8 @@
 #include "core/rules/version.hpp"
 #include "core/sheet/text_stream.hpp"
 #include "tests/sheet.hpp"
-#include "tests/support.hpp"
+#include "tests/support/console_run.hpp"
+#include "tests/support/text_checks.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 

@@ -29,7 +29,11 @@
 #include "core/stats/stats_html.hpp"
 #include "tests/print_pdf.hpp"
 #include "tests/sheet.hpp"
-#include "tests/support.hpp"
+#include "tests/support/console_run.hpp"
+#include "tests/support/finnish_letters.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "tests/support/text_checks.hpp"
+#include "tests/support/tools.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 

@@ -11,7 +11,7 @@
 
 #include "tests/race_script.hpp"
 #include "tests/sheet.hpp"
-#include "tests/support.hpp"
+#include "tests/support/finnish_letters.hpp"
 #include "volume1/volume.hpp"
 #include "volume2/volume.hpp"
 

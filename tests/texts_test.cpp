@@ -9,7 +9,9 @@
 #include "console/run.hpp"
 #include "core/rules/professions.hpp"
 #include "core/sheet/text_stream.hpp"
-#include "tests/support.hpp"
+#include "tests/support/console_run.hpp"
+#include "tests/support/finnish_letters.hpp"
+#include "tests/support/text_checks.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 

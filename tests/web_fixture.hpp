@@ -8,12 +8,13 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "web/http_server.hpp"
 #include "web/site.hpp"
 #include "web/store.hpp"
 #include "tests/http_client.hpp"
-#include "tests/support.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace hahmot::testing {
 
@@ -61,6 +62,9 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }
+
+    /// Every roll the table holds, in the order they were made.
+    std::vector<web::StoredRoll> stored() { return store->newest(web::store_max_rolls); }
 
     /// The players' and the game master's paths.
     std::string players() const { return "/t/" + store->codes().players; }

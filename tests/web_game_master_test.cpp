@@ -146,9 +146,9 @@ TEST_F(WebGameMaster, AnOrderPastTheTablesMostRollsStoresNone)
     const std::vector<web::NewRoll> many(web::store_max_rolls - 1, web::NewRoll{"ag", 1, 1, "", "", "2026-12-25T19:00:00Z"});
     ASSERT_TRUE(store->add_all(many));
     EXPECT_EQ(post(game_master() + "/npcs", "race=ag/1&count=2&where=").status, 409);
-    EXPECT_EQ(store->rolls().size(), many.size());
+    EXPECT_EQ(store->newest(web::store_max_rolls).size(), many.size());
     EXPECT_EQ(post(game_master() + "/npcs", "race=ag/1&count=1&where=").status, 303);
-    EXPECT_EQ(store->rolls().back().roll.kind, web::RollKind::npc);
+    EXPECT_EQ(store->newest(web::store_max_rolls).back().roll.kind, web::RollKind::npc);
 }
 
 // A condition that doesn't parse: the form again with what was typed, and
@@ -203,7 +203,7 @@ TEST_P(WebRefusedOrder, StoresNothingAndSaysWhy)
     const HttpAnswer page = post(game_master() + "/npcs", GetParam().form);
     EXPECT_EQ(page.status, GetParam().status);
     EXPECT_NE(page.body.find(std::string("id=\"npc-message\">") + GetParam().says + "</p>"), std::string::npos);
-    EXPECT_TRUE(store->rolls().empty());
+    EXPECT_TRUE(store->newest(web::store_max_rolls).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, WebRefusedOrder, ::testing::ValuesIn(refused_orders),
@@ -299,7 +299,21 @@ TEST_F(WebGameMaster, ANewEveningStartsAfreshAndKeepsTheOldRolls)
     const std::string later = get(game_master()).body;
     EXPECT_LT(later.find("<details id=\"ilta-2\">"), later.find("<details id=\"ilta-1\">"));
     EXPECT_EQ(later.find("<details id=\"ilta-3\">"), std::string::npos);
-    EXPECT_EQ(store->evenings().size(), 3u);
+    EXPECT_EQ(store->evenings(10).size(), 3u);
+}
+
+// The page folds the newest earlier evenings only; the older ones' prints still answer.
+TEST_F(WebGameMaster, ThePageFoldsTheNewestEarlierEvenings)
+{
+    for (int evening = 1; evening <= 25; ++evening) {
+        ASSERT_TRUE(store->add({"ag", 1, 1, "Ilta" + std::to_string(evening), "", "2026-12-25T19:00:00Z"}));
+        ASSERT_EQ(store->start_evening("2026-12-25T23:00:00Z"), evening + 1);
+    }
+    const std::string page = get(game_master()).body;
+    EXPECT_NE(page.find("<details id=\"ilta-25\">"), std::string::npos);
+    EXPECT_NE(page.find("<details id=\"ilta-6\">"), std::string::npos);
+    EXPECT_EQ(page.find("<details id=\"ilta-5\">"), std::string::npos);
+    EXPECT_NE(get(game_master() + "/evening/5/party").body.find("Ilta5"), std::string::npos);
 }
 
 // The text of every cell of the summary's rows of figures, row by row, with the tags dropped.
@@ -407,7 +421,7 @@ PRAGMA user_version = 1;)",
     web::Store store(path, [] { return std::string("new"); });
     EXPECT_EQ(store.codes().players, "players");
     EXPECT_EQ(store.codes().game_master, "master");
-    const std::vector<web::StoredRoll> rolls = store.rolls();
+    const std::vector<web::StoredRoll> rolls = store.newest(web::store_max_rolls);
     ASSERT_EQ(rolls.size(), 2u);
     EXPECT_EQ(rolls[0].roll.name, "Äijälä");
     EXPECT_EQ(rolls[1].roll.seed, 65535);
@@ -417,7 +431,7 @@ PRAGMA user_version = 1;)",
         EXPECT_EQ(roll.roll.kind, web::RollKind::player);
         EXPECT_EQ(roll.evening, 1);
     }
-    const std::vector<web::Evening> evenings = store.evenings();
+    const std::vector<web::Evening> evenings = store.evenings(10);
     ASSERT_EQ(evenings.size(), 1u);
     EXPECT_EQ(evenings[0].started_at, "2026-12-18T19:00:00+02:00");
     EXPECT_EQ(store.add({"ag", 1, 1, "", "", "2026-12-25T19:00:00+02:00"}), 3);

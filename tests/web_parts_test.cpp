@@ -7,15 +7,16 @@
 #include <sstream>
 #include <string>
 
-#include "web/form.hpp"
-#include "web/run.hpp"
-#include "web/random.hpp"
 #include "web/access_log.hpp"
+#include "web/form.hpp"
+#include "web/http_server_impl.hpp"
 #include "web/local_time.hpp"
 #include "web/log_path.hpp"
 #include "web/names.hpp"
+#include "web/random.hpp"
+#include "web/run.hpp"
 #include "web/store.hpp"
-#include "tests/support.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace hahmot {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(WebStore, KeepsTheCodesAndRollsAcrossARestart)
     web::Store store(path(), counter);
     EXPECT_EQ(store.codes().players, codes.players);
     EXPECT_EQ(store.codes().game_master, codes.game_master);
-    const auto rolls = store.rolls();
+    const auto rolls = store.newest(10);
     ASSERT_EQ(rolls.size(), 2u);
     EXPECT_EQ(rolls[0].roll.name, "Äijälä");
     EXPECT_EQ(rolls[0].roll.seed, 65535);
@@ -259,6 +260,20 @@ TEST(WebLog, CountsWhatItLeavesOutAndSaysSoWhenTheSecondIsOver)
     const std::string second = web::rfc3339(now);
     EXPECT_EQ(out.str(), first + " line 0\n" + first + " line 1\n" + first + " line 2\n" + first +
                              " 2 requests not logged\n" + second + " next\n" + second + " after\n");
+}
+
+// A client is known by its address for its shares of connections and rolls;
+// an IPv6 one by its /64, which one machine is given whole.
+TEST(WebClients, AreKnownByTheirAddressAnIpv6OneByItsNetwork)
+{
+    const auto client = [](const char* address) {
+        return web::server_detail::client_of(boost::asio::ip::make_address(address));
+    };
+    EXPECT_EQ(client("192.168.1.5"), "192.168.1.5");
+    EXPECT_EQ(client("::ffff:192.168.1.5"), "192.168.1.5");
+    EXPECT_EQ(client("2001:db8:1:2:aaaa:bbbb:cccc:dddd"), "2001:db8:1:2::/64");
+    EXPECT_EQ(client("2001:db8:1:2::1"), client("2001:db8:1:2:ffff::9"));
+    EXPECT_NE(client("2001:db8:1:2::1"), client("2001:db8:1:3::1"));
 }
 
 struct OptionCase {

@@ -19,7 +19,7 @@
 #include "tests/http_client.hpp"
 #include "tests/process.hpp"
 #include "tests/server_process.hpp"
-#include "tests/support.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace hahmot {
 namespace {

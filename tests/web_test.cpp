@@ -158,8 +158,8 @@ TEST_F(WebFlow, ThePosterCarriesOnlyThePlayersCode)
 TEST_F(WebFlow, NamesAreStoredComposedAndInvisibleOnesRefused)
 {
     rolled(post(players() + "/roll", "race=ag/1&name=A%CC%88ij%C3%A4&player=a%CC%88"));
-    EXPECT_EQ(store->rolls().back().roll.name, "Äijä");
-    EXPECT_EQ(store->rolls().back().roll.player, "ä");
+    EXPECT_EQ(stored().back().roll.name, "Äijä");
+    EXPECT_EQ(stored().back().roll.player, "ä");
     const HttpAnswer invisible = post(players() + "/roll", "race=ag/1&name=%E2%80%8B&player=Pekka");
     EXPECT_EQ(invisible.status, 400);
     EXPECT_NE(invisible.body.find("Nimessä on näkymättömiä merkkejä"), std::string::npos);
@@ -167,7 +167,7 @@ TEST_F(WebFlow, NamesAreStoredComposedAndInvisibleOnesRefused)
     const HttpAnswer marks = post(players() + "/roll", "race=ag/1&name=a%CC%81%CC%82%CC%83");
     EXPECT_EQ(marks.status, 400);
     EXPECT_NE(marks.body.find("enintään kaksi tarkkeen merkkiä"), std::string::npos);
-    EXPECT_EQ(store->rolls().size(), 1u);
+    EXPECT_EQ(stored().size(), 1u);
 }
 
 // The policy names the hashes of the page's own style and script, as a
@@ -446,7 +446,7 @@ TEST_F(WebRollLimit, ATableRollsAtMostTheLimitEachMinute)
     EXPECT_EQ(refused.header("set-cookie"), "");
     now += 40;
     EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
-    EXPECT_EQ(store->rolls().size(), 3u);
+    EXPECT_EQ(stored().size(), 3u);
 }
 
 // Each client address has a share of the table's limit, so that one client
@@ -472,7 +472,7 @@ TEST_F(WebRollShare, OneClientCantUseUpTheTablesLimit)
     EXPECT_EQ(roll_from("127.0.0.3"), 429);
     now += 30;
     EXPECT_EQ(roll_from("127.0.0.2"), 303);
-    EXPECT_EQ(store->rolls().size(), 21u);
+    EXPECT_EQ(stored().size(), 21u);
 }
 
 TEST_F(WebRollShare, TheTablesLimitStillHolds)
@@ -534,7 +534,7 @@ TEST_P(WebSheetBySeed, EqualsTheProgramsOwnSheet)
     std::vector<std::string> html_options = options;
     html_options.insert(html_options.end(), {"--format", "html"});
     EXPECT_EQ(get(base).body, program_output(c.path, html_options));
-    EXPECT_TRUE(store->rolls().empty());
+    EXPECT_TRUE(stored().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WebSheetBySeed, ::testing::ValuesIn(seed_cases),
@@ -644,7 +644,7 @@ TEST_P(WebHostile, IsRefusedAndStoresNothing)
     const HttpAnswer answer = http_exchange(port, c.request(players(), game_master(), host));
     EXPECT_EQ(answer.status, c.status) << answer.body;
     EXPECT_EQ(answer.header("x-content-type-options"), "nosniff");
-    EXPECT_TRUE(store->rolls().empty());
+    EXPECT_TRUE(stored().empty());
     EXPECT_EQ(get(players()).status, 200);
 }
 
@@ -690,7 +690,7 @@ TEST_P(WebFraming, IsRefusedAndClosed)
     EXPECT_EQ(answer.status, c.status) << answer.body;
     EXPECT_TRUE(answer.closed);
     EXPECT_TRUE(connection.closed_within(std::chrono::seconds(2)));
-    EXPECT_TRUE(store->rolls().empty());
+    EXPECT_TRUE(stored().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, WebFraming, ::testing::ValuesIn(framing_cases),
@@ -705,7 +705,7 @@ TEST_F(WebFlow, ChunkedAndAnExpectationOfContinueStillWork)
     EXPECT_EQ(connection.receive().status, 100);
     connection.send("9\r\nrace=ag/1\r\n0\r\n\r\n");
     EXPECT_EQ(connection.receive().status, 303);
-    EXPECT_EQ(store->rolls().size(), 1u);
+    EXPECT_EQ(stored().size(), 1u);
 }
 
 // The header's limit counts its bytes as they were sent, up to its empty
@@ -753,7 +753,7 @@ TEST_F(WebFlow, ABrowsersOwnPostAndAScriptsMayRoll)
                   .status,
               303);
     EXPECT_EQ(http_exchange(port, http_request("GET", players(), "localhost:" + std::to_string(port))).status, 200);
-    EXPECT_EQ(store->rolls().back().roll.player, "ää");
+    EXPECT_EQ(stored().back().roll.player, "ää");
 }
 
 class WebSlowClient : public testing::WebServerTest {
@@ -802,7 +802,7 @@ TEST_F(WebFlow, ATableHoldsTenThousandRolls)
         ASSERT_EQ(refused.status, 409) << i;
         EXPECT_NE(refused.body.find("10 000"), std::string::npos);
     }
-    EXPECT_EQ(store->rolls().size(), 10'000u);
+    EXPECT_EQ(stored().size(), 10'000u);
     ASSERT_EQ(post(game_master() + "/c/1/out", "").status, 303);
     EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 409);
 }

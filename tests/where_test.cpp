@@ -9,7 +9,7 @@
 
 #include "console/run.hpp"
 #include "tests/sheet.hpp"
-#include "tests/support.hpp"
+#include "tests/support/console_run.hpp"
 #include "console/volume1_menu.hpp"
 #include "console/volume2_menu.hpp"
 

@@ -34,7 +34,8 @@ Response page_of(Context& c, int status, NpcForm form, std::string message,
                  std::optional<std::int64_t> before = std::nullopt)
 {
     const std::string changes = change_mark(c);
-    const std::vector<Evening> evenings = c.store.evenings();
+    // The current evening and the earlier ones the page folds.
+    const std::vector<Evening> evenings = c.store.evenings(game_master_page_evenings + 1);
     const std::int64_t evening = evenings.back().id;
     std::vector<StoredRoll> rolls =
         c.store.newest(game_master_page_rolls + 1, before, {.evening = evening, .kind = RollKind::player});
@@ -42,7 +43,7 @@ Response page_of(Context& c, int status, NpcForm form, std::string message,
     const std::vector<StoredRoll> npcs =
         c.store.newest(game_master_page_npcs, std::nullopt, {.evening = evening, .kind = RollKind::npc});
     std::vector<EarlierEvening> earlier;
-    for (auto e = evenings.rbegin() + 1; e != evenings.rend() && earlier.size() < game_master_page_evenings; ++e) {
+    for (auto e = evenings.rbegin() + 1; e != evenings.rend(); ++e) {
         EarlierEvening shown{*e, c.store.newest(game_master_page_rolls + 1, std::nullopt, {.evening = e->id})};
         shown.more = shown.rolls.size() > game_master_page_rolls;
         if (shown.more) shown.rolls.erase(shown.rolls.begin());

@@ -186,7 +186,14 @@ Response roll(Context& c)
     }
     roll.seed = c.options.seeds();
     roll.rolled_at = rfc3339(now);
-    const std::optional<std::int64_t> id = c.store.add(roll);
+    // A roll counts against the limits only once it is stored.
+    std::optional<std::int64_t> id;
+    try {
+        id = c.store.add(roll);
+    } catch (const StoreError&) {
+        c.limiter.give_back(now, request.client);
+        throw;
+    }
     if (!id) {
         c.limiter.give_back(now, request.client);
         return refused(c, 409);

@@ -1,5 +1,5 @@
 // The server's parts that its units share: the connections' state and the
-// loops that serve them. Only the server's own units include it.
+// loops that serve them. Only the server's own units, and its tests, include it.
 #pragma once
 
 #include <boost/asio/as_tuple.hpp>

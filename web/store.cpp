@@ -118,9 +118,6 @@ Store::Store(const std::string& path, const std::function<std::string()>& new_co
             "INSERT INTO rolls (program, race, seed, name, player, rolled_at, kind, in_party, evening) "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, (SELECT max(id) FROM evenings))");
         count_ = std::make_unique<Statement>(db_, "SELECT count(*) FROM rolls");
-        select_all_ = std::make_unique<Statement>(
-            db_,
-            "SELECT id, program, race, seed, name, player, rolled_at, in_party, kind, evening FROM rolls ORDER BY id");
         // A filter left unbound is NULL and lets every roll through.
         select_newest_ = std::make_unique<Statement>(
             db_,
@@ -143,7 +140,7 @@ Store::~Store() { close(); }
 void Store::close()
 {
     for (auto* statement :
-         {&insert_, &count_, &select_all_, &select_newest_, &select_one_, &update_party_, &update_names_}) {
+         {&insert_, &count_, &select_newest_, &select_one_, &update_party_, &update_names_}) {
         statement->reset();
     }
     sqlite3_close(db_);
@@ -303,15 +300,6 @@ StoredRoll roll_of(auto& statement)
 
 }  // namespace
 
-std::vector<StoredRoll> Store::rolls()
-{
-    std::lock_guard lock(mutex_);
-    Statement::Reset reset{*select_all_};
-    std::vector<StoredRoll> all;
-    while (select_all_->step()) all.push_back(roll_of(*select_all_));
-    return all;
-}
-
 std::vector<StoredRoll> Store::newest(std::size_t limit, std::optional<std::int64_t> before, const RollFilter& filter)
 {
     std::lock_guard lock(mutex_);
@@ -374,13 +362,15 @@ bool Store::rename(std::int64_t id, const std::string& name, const std::string& 
     return changed;
 }
 
-std::vector<Evening> Store::evenings()
+std::vector<Evening> Store::evenings(std::size_t limit)
 {
     std::lock_guard lock(mutex_);
-    Statement select(db_, "SELECT id, started_at FROM evenings ORDER BY id");
-    std::vector<Evening> all;
-    while (select.step()) all.push_back({select.integer(0), select.text(1)});
-    return all;
+    Statement select(db_, "SELECT id, started_at FROM evenings ORDER BY id DESC LIMIT ?1");
+    select.bind(1, static_cast<std::int64_t>(limit));
+    std::vector<Evening> newest;
+    while (select.step()) newest.push_back({select.integer(0), select.text(1)});
+    std::reverse(newest.begin(), newest.end());
+    return newest;
 }
 
 std::int64_t Store::current_evening()

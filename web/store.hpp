@@ -90,8 +90,6 @@ public:
     /// Store the rolls together, all or none: their ids in order, or nullopt
     /// when they would take the table past store_max_rolls.
     std::optional<std::vector<std::int64_t>> add_all(const std::vector<NewRoll>& rolls);
-    /// Every roll, in the order they were made.
-    std::vector<StoredRoll> rolls();
     /// The newest rolls that pass the filter made before the roll of id
     /// before (of all, when it is none), at most limit of them, in the order
     /// they were made.
@@ -112,8 +110,8 @@ public:
 
     /// The current evening's id: the last one started.
     std::int64_t current_evening();
-    /// Every evening, the current one last.
-    std::vector<Evening> evenings();
+    /// The newest evenings, at most limit, the current one last.
+    std::vector<Evening> evenings(std::size_t limit);
     /// Start a new evening, the current one from now on, unless the current
     /// one has no roll yet; the current evening's id.
     std::int64_t start_evening(const std::string& started_at);
@@ -141,7 +139,6 @@ private:
     TableCodes codes_;
     std::unique_ptr<Statement> insert_;
     std::unique_ptr<Statement> count_;
-    std::unique_ptr<Statement> select_all_;
     std::unique_ptr<Statement> select_newest_;
     std::unique_ptr<Statement> select_one_;
     std::unique_ptr<Statement> update_party_;
