@@ -110,7 +110,6 @@ void labelled_input(HtmlPage& page, std::string_view id, std::string_view name, 
     page.markup(" value=\"").text(value).markup("\">\n");
 }
 
-// A roll's row: who, the race, the seed as a link to its sheet, the time,
 // The columns of a table of rolls; the last holds each row's forms.
 constexpr std::array roll_columns{texts::player_column, texts::name_column, texts::race_column,
                                   texts::seed_column,   texts::time_column, texts::action_column};
