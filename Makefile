@@ -19,12 +19,13 @@ run-ho: build
 	./out/run/hahmot-ho
 
 # The table's web server on loopback, its table in the user's data folder;
-# built in out/run beside the console programs, but only by this target.
+# built in out/run beside the console programs, but only by this target;
+# ARGS are its options: make serve ARGS='--listen 0.0.0.0:8420'.
 serve:
 	tools/install-deps run
 	cmake --preset run
 	cmake --build --preset serve
-	./out/run/hahmot-web
+	./out/run/hahmot-web $(ARGS)
 
 # Every test, in the release build with g++ (with the plain default-generator
 # build, the Debian package and a brief run of each benchmark among them) and

@@ -73,10 +73,10 @@ start_server() {
   "$build/hahmot-web" --listen 127.0.0.1:0 --db "$work/$1.db" --rolls-per-minute 0 \
     >"$work/$1.out" 2>"$work/$1.log" &
   server_pid=$!
-  for _ in $(seq 100); do [ "$(wc -l <"$work/$1.out")" -ge 2 ] && break; sleep 0.05; done
-  [ "$(wc -l <"$work/$1.out")" -ge 2 ] || { echo "web.sh: hahmot-web did not start: $(cat "$work/$1.log")" >&2; exit 1; }
-  players=$(sed -n 1p "$work/$1.out")
-  gm=$(sed -n 2p "$work/$1.out")
+  for _ in $(seq 100); do grep -q '^Pelinjohtaja' "$work/$1.out" && break; sleep 0.05; done
+  grep -q '^Pelinjohtaja' "$work/$1.out" || { echo "web.sh: hahmot-web did not start: $(cat "$work/$1.log")" >&2; exit 1; }
+  players=$(sed -n 's/^Pelaajat: //p' "$work/$1.out")
+  gm=$(sed -n 's/^Pelinjohtaja (älä jaa): //p' "$work/$1.out")
   base=${players%/t/*}
   port=${base##*:}
   sheet="$base$sheet_path"

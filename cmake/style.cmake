@@ -1,9 +1,11 @@
-# A page's style lives in a .css file of its own, so that the build can hash
-# it: hahmot_style(TARGET CSS NAME NAMESPACE) writes the header
-# <folder of CSS>/NAME.hpp under the build tree's generated/, holding the
-# style as NAME and, as NAME_hash ("'sha256-…'"), the hash that a content
-# security policy names for a <style> element that holds a line end and the
-# style, as the pages write it; and adds that folder to TARGET's includes.
+# A page's style lives in a .css file of its own, and its script in a .js
+# file, so that the build can hash them: hahmot_style(TARGET CSS NAME
+# NAMESPACE) writes the header <folder of CSS>/NAME.hpp under the build tree's
+# generated/, holding the style as NAME and, as NAME_hash ("'sha256-…'"), the
+# hash that a content security policy names for a <style> element that holds
+# a line end and the style, as the pages write it; and adds that folder to
+# TARGET's includes. hahmot_script(TARGET JS NAME NAMESPACE) does the same
+# for a script, for a <script> element that holds a line end and the script.
 include_guard(GLOBAL)
 
 # Base64 with padding (RFC 4648) of the bytes that hex spells.
@@ -46,30 +48,38 @@ function(hahmot_hex_to_base64 hex out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-function(hahmot_style target css name namespace)
-  set(source "${CMAKE_CURRENT_SOURCE_DIR}/${css}")
-  file(READ "${source}" style)
-  string(FIND "${style}" ")css\"" clash)
+function(hahmot_embedded target file name namespace tag)
+  set(source "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+  file(READ "${source}" text)
+  string(FIND "${text}" ")${tag}\"" clash)
   if(NOT clash EQUAL -1)
-    message(FATAL_ERROR "${source} holds ')css\"', which ends the raw string it is embedded in")
+    message(FATAL_ERROR "${source} holds ')${tag}\"', which ends the raw string it is embedded in")
   endif()
-  string(SHA256 digest "\n${style}")
+  string(SHA256 digest "\n${text}")
   hahmot_hex_to_base64("${digest}" hash)
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   set(header "${PROJECT_BINARY_DIR}/generated/${folder}/${name}.hpp")
   file(CONFIGURE OUTPUT "${header}" @ONLY CONTENT [=[
-// Made by the build from @folder@/@css@; edit that file instead.
+// Made by the build from @folder@/@file@; edit that file instead.
 #pragma once
 
 #include <string_view>
 
 namespace @namespace@ {
 
-inline constexpr std::string_view @name@ = R"css(@style@)css";
+inline constexpr std::string_view @name@ = R"@tag@(@text@)@tag@";
 inline constexpr std::string_view @name@_hash = "'sha256-@hash@'";
 
 }  // namespace @namespace@
 ]=])
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
   target_include_directories(${target} PUBLIC "${PROJECT_BINARY_DIR}/generated")
+endfunction()
+
+function(hahmot_style target css name namespace)
+  hahmot_embedded(${target} ${css} ${name} ${namespace} css)
+endfunction()
+
+function(hahmot_script target js name namespace)
+  hahmot_embedded(${target} ${js} ${name} ${namespace} js)
 endfunction()

@@ -48,9 +48,10 @@ inline bool escaped(std::string_view text, bool attribute_value)
 }  // namespace html_detail
 
 /// Whether a page is "<!DOCTYPE html>" and then only tags, comments and texts,
-/// with every text and quoted attribute value escaped, and has no script. A
-/// style element holds CSS, not text, and is passed over.
-inline bool well_formed_page(std::string_view html)
+/// with every text and quoted attribute value escaped, and has no script but
+/// own_script, in a <script> element of its own after a line end. A style
+/// element holds CSS, not text, and is passed over.
+inline bool well_formed_page(std::string_view html, std::string_view own_script = {})
 {
     using namespace html_detail;
     constexpr std::string_view doctype = "<!DOCTYPE html>";
@@ -84,7 +85,15 @@ inline bool well_formed_page(std::string_view html)
         }
         if (i == html.size()) return false;
         pos = i + 1;
-        if (name == "script") return false;
+        if (name == "script") {
+            const std::size_t tag_end = pos;
+            if (closing || own_script.empty() || html.substr(open, tag_end - open) != "<script>") return false;
+            if (!html.substr(tag_end).starts_with("\n") || !html.substr(tag_end + 1).starts_with(own_script)) return false;
+            pos = tag_end + 1 + own_script.size();
+            if (!html.substr(pos).starts_with("</script>")) return false;
+            pos += 9;
+            continue;
+        }
         if (name == "style" && !closing) {
             pos = html.find("</style>", pos);
             if (pos == std::string_view::npos) return false;

@@ -3,11 +3,11 @@
 // site gives, its content type, the headers every page carries, HTML that
 // parses, JSON that parses), and none larger than the pages' bounds allow.
 //
-// Input: a byte choosing the Host, where the request says it comes from and
-// which of four client addresses sends it, then method, path, content type
-// and body separated by NUL bytes. In the
-// path, "{T}" and "{G}" stand for the players' and the game master's codes,
-// so that the fuzzer reaches the pages behind them.
+// Input: a byte choosing the Host, where the request says it comes from,
+// whether it sends the players' form cookie and which of four client
+// addresses sends it, then method, path, content type and body separated by
+// NUL bytes. In the path, "{T}" and "{G}" stand for the players' and the game
+// master's codes, so that the fuzzer reaches the pages behind them.
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "web/live_page.hpp"
 #include "web/site.hpp"
 #include "web/store.hpp"
 #include "fuzz/html_check.hpp"
@@ -83,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((choice & 2) != 0) request.origin = (choice & 4) != 0 ? "http://evil.example" : "http://" + std::string(host);
     if ((choice & 8) != 0) request.sec_fetch_site = (choice & 16) != 0 ? "cross-site" : "same-origin";
     request.client = "127.0.0." + std::to_string(2 + (choice >> 6));
+    // The players' form cookie, as the body's bytes, so that the form is
+    // filled in from whatever a browser sends back.
+    if ((choice & 32) != 0) request.cookie = "other=1; lomake=" + request.body;
 
     const Response response = site.handle(request);
     for (const auto& [name, value] : response.headers) check(!has_line_end(name) && !has_line_end(value));
@@ -93,19 +97,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(response.body.size() < 2 * 1024 * 1024);
     switch (response.status) {
     case 200: case 400: case 403: case 404: case 405: case 409: case 413: case 415: case 429: case 500: break;
-    case 303:
+    case 303: {
         check(response.header("Location").starts_with("/"));
         check(response.body.empty());
+        // Only a roll sets the cookie, for its table's pages alone.
+        const std::string cookie = response.header("Set-Cookie");
+        check(cookie.empty() || (cookie.starts_with("lomake=race=") &&
+                                 cookie.ends_with("; Path=/t/" + store.codes().players +
+                                                  "; Max-Age=2592000; HttpOnly; SameSite=Strict")));
         return 0;
+    }
     default: check(false);
     }
     const std::string type = response.header("Content-Type");
+    check(response.header("Set-Cookie").empty());
     if (type == "text/html; charset=utf-8") {
-        check(hahmot::fuzzing::well_formed_page(response.body));
+        check(hahmot::fuzzing::well_formed_page(response.body, hahmot::web::live_page));
     } else if (type == "application/json") {
         check(nlohmann::json::accept(response.body));
     } else {
         check(type == "text/plain; charset=utf-8" && response.status == 200);
+        // A live page's change mark: the site's start and the count of changes.
+        if (request.path.ends_with("/events")) {
+            check(response.body.find_first_not_of("0123456789-\n") == std::string::npos && response.body.ends_with("\n"));
+        }
     }
     if (response.status == 405) check(!response.header("Allow").empty());
     if (response.status == 429) check(!response.header("Retry-After").empty());

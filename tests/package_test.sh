@@ -103,7 +103,7 @@ installed=$root/usr/games/hahmot-web
 "$installed" --listen 127.0.0.1:0 --db :memory: >"$work/web.out" 2>/dev/null &
 web_pid=$!
 for _ in $(seq 100); do [ -s "$work/web.out" ] && break; sleep 0.05; done
-base=$(head -n 1 "$work/web.out"); base=${base%/t/*}
+base=$(sed -n "s/^Pelaajat: //p" "$work/web.out"); base=${base%/t/*}
 served=$(curl -sf "$base/sheet/ag/1/2026.txt") || { kill "$web_pid"; fail "the installed hahmot-web serves no sheet"; }
 kill -TERM "$web_pid"
 wait "$web_pid" || fail "the installed hahmot-web did not stop cleanly on SIGTERM"

@@ -78,10 +78,25 @@ public:
         const std::size_t end = read_until_from("\n", start);
         return out_text_.substr(start, end - start);
     }
+    /// The players' address, printed first after its label, once it has come.
+    std::string players_address()
+    {
+        const std::string first = line(0);
+        constexpr std::string_view label = "Pelaajat: ";
+        return first.starts_with(label) ? first.substr(label.size()) : first;
+    }
+    /// The game master's address, on the line that starts with its label.
+    std::string game_master_address()
+    {
+        const std::string label = "\nPelinjohtaja (älä jaa): ";
+        const std::size_t start = read_until_from(label, 0) + label.size();
+        if (start > out_text_.size()) return {};
+        return out_text_.substr(start, read_until_from("\n", start) - start);
+    }
     /// The port of the players' address printed first.
     std::uint16_t port()
     {
-        const std::string first = line(0);
+        const std::string first = players_address();
         const std::size_t colon = first.find(':', 7);
         return static_cast<std::uint16_t>(std::stoi(first.substr(colon + 1)));
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The table's pages in headless Chromium, as the players and the game master
 use them: a phone-sized window rolls a character with both names, a laptop
-window shows the game master's page, and the roll's page and the party print
-to A4 PDFs that poppler reads back. Screenshots are left in the output folder.
+window shows the game master's page as rolls come in, and the pages print to
+A4 PDFs that poppler reads back; focus, the dark scheme and the narrowest
+phones are looked at in screenshots, which are left in the output folder.
 
 Usage: web_browser_test.py HAHMOT_WEB OUTPUT_DIR
 """
@@ -20,10 +21,13 @@ import urllib.error
 import urllib.parse
 import urllib.request
 
+from PIL import Image, ImageChops
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.common.exceptions import StaleElementReferenceException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support import expected_conditions as EC
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
@@ -33,7 +37,7 @@ NAME = "Äijälä Öhkö"
 PLAYER = "Pekka"
 
 
-def browser(profile, phone):
+def browser(profile, phone, script=True, width=390):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for arg in ["--headless=new", "--disable-gpu", "--disable-dev-shm-usage", "--disable-quic", "--no-first-run",
@@ -44,11 +48,13 @@ def browser(profile, phone):
         options.add_argument("--no-sandbox")
     if phone:
         options.add_experimental_option("mobileEmulation", {
-            "deviceMetrics": {"width": 390, "height": 844, "pixelRatio": 3.0},
+            "deviceMetrics": {"width": width, "height": 844, "pixelRatio": 3.0},
             "userAgent": "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
                          "Chrome/156.0.0.0 Mobile Safari/537.36"})
     else:
         options.add_argument("--window-size=1280,1100")
+    if not script:
+        options.add_experimental_option("prefs", {"profile.managed_default_content_settings.javascript": 2})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
@@ -63,6 +69,24 @@ def pdf_of(driver, path):
     info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
     text = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True, check=True).stdout
     return info, text
+
+
+def roll(players, name, race="ag/1", player=""):
+    """A roll as another player's phone posts it."""
+    form = urllib.parse.urlencode({"race": race, "name": name, "player": player}).encode()
+    with urllib.request.urlopen(urllib.request.Request(players + "/roll", data=form, method="POST")) as answer:
+        answer.read()
+
+
+def shows(driver, element, text, seconds):
+    """Wait until the element holds the text, however often the page swaps it meanwhile."""
+    WebDriverWait(driver, seconds, poll_frequency=0.05, ignored_exceptions=[StaleElementReferenceException]).until(
+        lambda d: text in d.find_element(By.ID, element).text)
+
+
+def screenshot(driver, path):
+    driver.save_screenshot(path)
+    return Image.open(path).convert("RGB")
 
 
 def post(address, fields):
@@ -114,8 +138,16 @@ class TablePages(unittest.TestCase):
         cls.server = subprocess.Popen([SERVER, "--listen", "127.0.0.1:0", "--db", cls.home.name + "/table.db",
                                        "--rolls-per-minute", "0"],
                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
-        cls.players = cls.server.stdout.readline().strip()
-        cls.master = cls.server.stdout.readline().strip()
+        # What the terminal shows, each address after its label.
+        addresses = {}
+        while len(addresses) < 2:
+            line = cls.server.stdout.readline()
+            for label in ["Pelaajat: ", "Pelinjohtaja (älä jaa): "]:
+                if line.startswith(label):
+                    addresses[label] = line[len(label):].strip()
+        cls.players = addresses["Pelaajat: "]
+        cls.master = addresses["Pelinjohtaja (älä jaa): "]
+        cls.codes = [cls.players.rsplit("/", 1)[1], cls.master.rsplit("/", 1)[1]]
         os.environ["HOME"] = cls.home.name
         cls.phone = browser(cls.home.name + "/phone", True)
         cls.laptop = browser(cls.home.name + "/laptop", False)
@@ -133,27 +165,41 @@ class TablePages(unittest.TestCase):
         severe = [entry for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
         self.assertEqual(severe, [])
 
-    def assertFitsTheWidth(self, driver):
+    def assertFitsTheWidth(self, driver, expected=390):
         """Laid out at the phone's own width, not shrunk from a wider page, with nothing to scroll sideways."""
         width, scroll = driver.execute_script(
             "return [window.innerWidth, document.documentElement.scrollWidth]")
-        self.assertEqual(width, 390)
-        self.assertLessEqual(scroll, width)
+        self.assertEqual(width, expected, driver.current_url)
+        self.assertLessEqual(scroll, width, driver.current_url)
+
+    def assertNoCodePrinted(self, driver, name):
+        """Printed as a person would print it, the page shows neither code, in its text or in the browser's
+        header and footer."""
+        info, text = pdf_of(driver, OUTPUT + "/" + name + ".pdf")
+        for code in self.codes:
+            self.assertNotIn(code, text, name)
+        return info, text
+
+    def fill(self, driver, race, name, player):
+        Select(driver.find_element(By.NAME, "race")).select_by_visible_text(race)
+        for field, value in [("name", name), ("player", player)]:
+            driver.find_element(By.NAME, field).clear()
+            driver.find_element(By.NAME, field).send_keys(value)
 
     def test_a_player_rolls_on_a_phone_and_the_game_master_sees_it(self):
         phone = self.phone
         phone.get(self.players)
         self.assertFitsTheWidth(phone)
         race = Select(phone.find_element(By.NAME, "race"))
-        self.assertEqual(len(phone.find_elements(By.CSS_SELECTOR, "optgroup")), 2)
+        self.assertEqual([group.get_attribute("label") for group in phone.find_elements(By.CSS_SELECTOR, "optgroup")],
+                         ["Rodut A–G", "Rodut M–Z"])
         self.assertEqual(len(race.options), 26)  # 25 races and the prompt
-        race.select_by_visible_text("Bez")
-        phone.find_element(By.NAME, "name").send_keys(NAME)
-        phone.find_element(By.NAME, "player").send_keys(PLAYER)
+        self.fill(phone, "Bez", NAME, PLAYER)
         phone.save_screenshot(OUTPUT + "/form-phone.png")
         phone.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
         WebDriverWait(phone, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "h1.race")))
         self.assertEqual(phone.find_element(By.CSS_SELECTOR, "h1.race").text, "Bez")
+        self.assertEqual(phone.title, NAME + " · Bez")
         self.assertIn(NAME, phone.find_element(By.TAG_NAME, "body").text)
         self.assertIn(PLAYER, phone.find_element(By.TAG_NAME, "body").text)
         self.assertFitsTheWidth(phone)
@@ -181,6 +227,15 @@ class TablePages(unittest.TestCase):
             self.assertIn(location["name"], text)
         self.assertNotIn(self.players.rsplit("/", 1)[1], text)
 
+        # The next form starts from this roll's race and player; the character's name is left to type.
+        phone.get(self.players)
+        self.assertEqual(Select(phone.find_element(By.NAME, "race")).first_selected_option.text, "Bez")
+        self.assertEqual(phone.find_element(By.NAME, "player").get_attribute("value"), PLAYER)
+        self.assertEqual(phone.find_element(By.NAME, "name").get_attribute("value"), "")
+        cookie = phone.get_cookie("lomake")
+        self.assertEqual((cookie["path"], cookie["httpOnly"], cookie["sameSite"]),
+                         ("/t/" + self.codes[0], True, "Strict"))
+
         laptop = self.laptop
         laptop.get(self.master)
         log = laptop.find_element(By.ID, "log").text
@@ -193,16 +248,19 @@ class TablePages(unittest.TestCase):
         for name, player, race in [("Ensimmäinen", "Liisa", "Qix"), ("Toinen", "Matti", "Gornox"),
                                    ("Kolmas", "Aino", "Tyrq")]:
             self.phone.get(self.players)
-            Select(self.phone.find_element(By.NAME, "race")).select_by_visible_text(race)
-            self.phone.find_element(By.NAME, "name").send_keys(name)
-            self.phone.find_element(By.NAME, "player").send_keys(player)
+            self.fill(self.phone, race, name, player)
             self.phone.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
             WebDriverWait(self.phone, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "h1.race")))
         laptop = self.laptop
         laptop.get(self.master)
         row = laptop.find_element(By.XPATH, "//table[@id='log']//tr[td[text()='Toinen']]")
-        row.find_element(By.TAG_NAME, "button").click()
+        row_id = row.get_attribute("id")
+        button = row.find_element(By.TAG_NAME, "button")
+        self.assertEqual(button.accessible_name, "Ota pois seurueesta: Toinen (Matti)")
+        button.click()
         WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "tr.out")))
+        # Back at the row that changed.
+        self.assertTrue(laptop.current_url.endswith("#" + row_id), laptop.current_url)
         self.assertIn("Toinen", laptop.find_element(By.CSS_SELECTOR, "tr.out").text)
         party = laptop.find_element(By.ID, "party").text
         self.assertNotIn("Toinen", party)
@@ -226,6 +284,159 @@ class TablePages(unittest.TestCase):
         self.assertNotIn("Toinen", text)
         self.assertNotIn(self.master.rsplit("/", 1)[1], text)
         self.assertNoErrors(laptop)
+
+    def test_the_game_master_page_shows_new_rolls_by_itself(self):
+        laptop = self.laptop
+        laptop.get(self.master)
+        laptop.execute_script("window.notReloaded = true")
+        for name in ["Elävä Yksi", "Elävä Kaksi"]:
+            roll(self.players, name)
+            started = time.monotonic()
+            shows(laptop, "log", name, 2)
+            self.assertLess(time.monotonic() - started, 2)
+            self.assertTrue(laptop.execute_script("return window.notReloaded === true"))
+        # The focus stays on the button it was on while the log is swapped under it.
+        focused = laptop.execute_script(
+            "const row = [...document.querySelectorAll('#log tr')].find(r => r.textContent.includes('Elävä Yksi'));"
+            "row.querySelector('button').focus(); return document.activeElement.closest('form').getAttribute('action')")
+        roll(self.players, "Elävä Kolme")
+        shows(laptop, "log", "Elävä Kolme", 2)
+        self.assertEqual(laptop.execute_script(
+            "return document.activeElement.closest('form').getAttribute('action')"), focused)
+        self.assertTrue(laptop.execute_script("return window.notReloaded === true"))
+        self.assertNoErrors(laptop)
+
+        # The players' list keeps itself current too.
+        self.phone.get(self.players)
+        roll(self.players, "Elävä Neljä")
+        shows(self.phone, "rolls", "Elävä Neljä", 2)
+        self.assertNoErrors(self.phone)
+
+    def test_without_a_script_the_game_master_page_reloads_itself(self):
+        still = browser(self.home.name + "/still", False, script=False)
+        try:
+            still.get(self.master)
+            roll(self.players, "Hiljainen")
+            shows(still, "log", "Hiljainen", 15)
+        finally:
+            still.quit()
+
+    def test_focus_is_plainly_visible_on_every_control(self):
+        """Each control, reached with the keyboard, gets a ring around it that shows in a screenshot: many
+        pixels change, and all of them around the control."""
+        for driver, page, controls in [(self.phone, self.players, ["#race", "#name", "#player", "form button"]),
+                                       (self.laptop, self.master, ["#players", "nav a", "#log button"])]:
+            driver.get(page)
+            ratio = driver.execute_script("return window.devicePixelRatio")
+            for selector in controls:
+                driver.execute_script("window.scrollTo(0, 0); document.activeElement.blur()")
+                target = driver.find_element(By.CSS_SELECTOR, selector)
+                driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", target)
+                before = screenshot(driver, OUTPUT + "/unfocused.png")
+                # The keyboard's way there: Tab from the control before it.
+                driver.execute_script(
+                    "const all = [...document.querySelectorAll('a[href], select, input, button')];"
+                    "const at = all.indexOf(arguments[0]); if (at > 0) all[at - 1].focus({preventScroll: true});",
+                    target)
+                ActionChains(driver).send_keys(Keys.TAB).perform()
+                self.assertTrue(driver.execute_script("return document.activeElement === arguments[0]", target),
+                                selector)
+                after = screenshot(driver, OUTPUT + "/focused.png")
+                box = ImageChops.difference(before, after).getbbox()
+                self.assertIsNotNone(box, selector)
+                rect = driver.execute_script(
+                    "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]",
+                    target)
+                left, top, right, bottom = [value * ratio for value in rect]
+                margin = 10 * ratio
+                self.assertGreaterEqual(box[0], left - margin, selector)
+                self.assertGreaterEqual(box[1], top - margin, selector)
+                self.assertLessEqual(box[2], right + margin, selector)
+                self.assertLessEqual(box[3], bottom + margin, selector)
+                changed = sum(1 for pixel in ImageChops.difference(before, after).crop(box).getdata() if max(pixel) > 64)
+                self.assertGreater(changed, 2 * ((right - left) + (bottom - top)), selector)
+            if driver is self.phone:
+                driver.save_screenshot(OUTPUT + "/focus-phone.png")
+
+    def test_the_dark_scheme_follows_the_system_and_paper_stays_white(self):
+        laptop = self.laptop
+        colours = "const s = getComputedStyle(document.documentElement); return [s.backgroundColor, s.color]"
+        try:
+            laptop.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                   {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+            laptop.get(self.master)
+            self.assertEqual(laptop.execute_script(colours), ["rgb(18, 18, 18)", "rgb(238, 238, 238)"])
+            laptop.save_screenshot(OUTPUT + "/game-master-dark.png")
+            self.phone.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                       {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+            self.phone.get(self.players)
+            self.assertEqual(self.phone.execute_script(colours), ["rgb(18, 18, 18)", "rgb(238, 238, 238)"])
+            self.phone.save_screenshot(OUTPUT + "/players-phone-dark.png")
+            laptop.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                   {"media": "print", "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+            self.assertEqual(laptop.execute_script(colours), ["rgb(255, 255, 255)", "rgb(0, 0, 0)"])
+        finally:
+            for driver in [laptop, self.phone]:
+                driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
+
+    def test_nothing_scrolls_sideways_on_the_narrowest_phones(self):
+        roll(self.players, "Äijälä" * 10, "ho/1", "Pelaaja" * 8)
+        for width in [320, 390]:
+            phone = browser(self.home.name + "/phone-%d" % width, True, width=width) if width != 390 else self.phone
+            try:
+                # The sheets stay as they are: they are held to the wider phone.
+                sheets = [self.master + "/party", self.players + "/c/1"] if width == 390 else []
+                for page in [self.players, self.master, self.players.rsplit("/t/", 1)[0] + "/",
+                             self.players + "/c/999"] + sheets:
+                    phone.get(page)
+                    self.assertFitsTheWidth(phone, width)
+                # Each roll of the log is a card, its button whole on the screen.
+                phone.get(self.master)
+                buttons = phone.execute_script(
+                    "return [...document.querySelectorAll('#log button')].map(b => {"
+                    "const r = b.getBoundingClientRect(); return [r.left, r.right, r.height]; })")
+                self.assertGreater(len(buttons), 0)
+                for left, right, height in buttons:
+                    self.assertGreaterEqual(left, 0)
+                    self.assertLessEqual(right, width)
+                    self.assertGreaterEqual(height, 40)
+                phone.save_screenshot(OUTPUT + "/game-master-phone-%d.png" % width)
+                phone.execute_script("document.getElementById('log').scrollIntoView()")
+                phone.save_screenshot(OUTPUT + "/game-master-log-phone-%d.png" % width)
+                phone.get(self.players)
+                phone.save_screenshot(OUTPUT + "/players-phone-%d.png" % width)
+                phone.get_log("browser")  # the refused page's 404 is no fault
+            finally:
+                if phone is not self.phone:
+                    phone.quit()
+
+    def test_on_a_laptop_the_log_starts_on_the_first_screen(self):
+        laptop = self.laptop
+        for name, player in [("Yksi", "Aada"), ("Kaksi", "Berta"), ("Kolme", "Cecilia"), ("Neljä", "Doris"),
+                             ("Viisi", "Eetu"), ("Kuusi", "Frans")]:
+            roll(self.players, name, "ag/2", player)
+        try:
+            laptop.set_window_size(1366, 768)
+            laptop.get(self.master)
+            laptop.save_screenshot(OUTPUT + "/game-master-first-screen.png")
+            top, height = laptop.execute_script(
+                "return [document.getElementById('log').getBoundingClientRect().top, window.innerHeight]")
+            self.assertLess(top + 100, height)
+            self.assertTrue(laptop.find_element(By.CSS_SELECTOR, "#qr svg").is_displayed())
+            self.assertEqual(laptop.find_element(By.ID, "qr").accessible_name, "QR-koodi pelaajien osoitteeseen")
+            self.assertEqual(len(laptop.find_elements(By.TAG_NAME, "main")), 1)
+            self.assertEqual([th.text for th in laptop.find_elements(By.CSS_SELECTOR, "#log th")][-1], "Seurue")
+        finally:
+            laptop.set_window_size(1280, 1100)
+
+    def test_no_printed_page_shows_a_code(self):
+        for driver, page, name in [(self.phone, self.players, "players"), (self.laptop, self.master, "game-master"),
+                                   (self.laptop, self.master + "/party", "party"), (self.phone, self.players + "/c/1", "roll"),
+                                   (self.phone, self.players + "/c/999", "refused")]:
+            driver.get(page)
+            info, _ = self.assertNoCodePrinted(driver, "printed-" + name)
+            self.assertRegex(info, r"Page size: +59[45]\.\d+ x 841\.\d+ pts \(A4\)")
+            driver.get_log("browser")  # the refused page's 404 is no fault
 
     def test_pages_that_carry_a_code_print_without_it(self):
         """Printed with the browser's header and footer on, no page shows its

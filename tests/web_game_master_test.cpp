@@ -110,7 +110,7 @@ TEST_P(WebOrder, StoresTheFirstSeedsThatFitAsADirectScanFinds)
                             std::to_string(c.count) + "."),
                   std::string::npos);
     }
-    EXPECT_NE(page.find("<table id=\"npc-log\">"), std::string::npos);
+    EXPECT_NE(page.find("<table class=\"rolls\" id=\"npc-log\">"), std::string::npos);
 
     // Never the players': not on their page, not in the party, not by their address.
     const json party = document(game_master() + "/party.json")["characters"];
@@ -455,8 +455,8 @@ TEST(WebProgramCodes, NewCodesReplaceBothAtStart)
     std::string master;
     {
         const auto server = start({});
-        players = path_of(server->line(0));
-        master = path_of(server->line(1));
+        players = path_of(server->players_address());
+        master = path_of(server->game_master_address());
         // Answering means the server is up, its stop on SIGINT too.
         const std::string host = "127.0.0.1:" + std::to_string(server->port());
         ASSERT_EQ(testing::http_exchange(server->port(), testing::http_request("GET", master, host)).status, 200);
@@ -464,8 +464,8 @@ TEST(WebProgramCodes, NewCodesReplaceBothAtStart)
         ASSERT_EQ(server->wait_for_exit(10s), 0) << server->err();
     }
     const auto server = start({"--new-codes"});
-    const std::string new_players = path_of(server->line(0));
-    const std::string new_master = path_of(server->line(1));
+    const std::string new_players = path_of(server->players_address());
+    const std::string new_master = path_of(server->game_master_address());
     EXPECT_NE(new_players, players);
     EXPECT_NE(new_master, master);
     EXPECT_TRUE(new_players.starts_with("/t/") && new_master.starts_with("/gm/"));

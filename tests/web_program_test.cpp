@@ -17,6 +17,7 @@
 
 #include "web/run.hpp"
 #include "tests/http_client.hpp"
+#include "tests/process.hpp"
 #include "tests/server_process.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -50,8 +51,8 @@ TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
     std::string master;
     {
         ServerProcess server = start_server(db);
-        players = server.line(0);
-        master = server.line(1);
+        players = server.players_address();
+        master = server.game_master_address();
         const std::uint16_t port = server.port();
         EXPECT_TRUE(players.starts_with("http://" + host_of(port) + "/t/")) << players;
         EXPECT_TRUE(master.starts_with("http://" + host_of(port) + "/gm/")) << master;
@@ -62,8 +63,8 @@ TEST(WebProgram, PrintsBothAddressesAndKeepsThemAcrossARestart)
         EXPECT_EQ(server.wait_for_exit(10s), 0) << server.err();
     }
     ServerProcess again = start_server(db);
-    EXPECT_EQ(path_of(again.line(0)), path_of(players));
-    EXPECT_EQ(path_of(again.line(1)), path_of(master));
+    EXPECT_EQ(path_of(again.players_address()), path_of(players));
+    EXPECT_EQ(path_of(again.game_master_address()), path_of(master));
 }
 
 // A signal the moment the first address shows stops the server as cleanly
@@ -86,7 +87,7 @@ TEST(WebProgram, WritesItsLogAsItServes)
     testing::TempDir dir;
     ServerProcess server = start_server(dir.file("table.db"));
     const std::uint16_t port = server.port();
-    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(server.line(0)), host_of(port))).status, 200);
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(server.players_address()), host_of(port))).status, 200);
     EXPECT_NE(server.read_err_until(" GET /t/CODE 200 ").find(" GET /t/CODE 200 "), std::string::npos) << server.err();
     EXPECT_EQ(http_exchange(port, http_request("GET", "/sheet/ag/1/1.txt", host_of(port))).status, 200);
     server.signal(SIGTERM);
@@ -99,7 +100,7 @@ TEST(WebProgram, WritesItsLogAsItServes)
 TEST(WebProgram, OnTheTablesNetworkNamesAnAddressThePhonesReach)
 {
     ServerProcess server(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", "0.0.0.0:0", "--db", ":memory:"});
-    const std::string players = server.line(0);
+    const std::string players = server.players_address();
     const std::uint16_t port = server.port();
     const std::vector<std::string> addresses = web::machine_addresses();
     const std::string shown = addresses.empty() ? "127.0.0.1" : addresses.front();
@@ -108,6 +109,40 @@ TEST(WebProgram, OnTheTablesNetworkNamesAnAddressThePhonesReach)
     EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), "localhost:" + std::to_string(port))).status, 200);
     EXPECT_EQ(http_exchange(port, http_request("GET", path_of(players), "rebound.example:" + std::to_string(port))).status,
               403);
+}
+
+// What the terminal shows: each address after its label, the code under the
+// players', and how to stop; on loopback, the one command that lets the
+// phones in, on the port it listens on.
+TEST(WebProgram, LabelsWhatItPrintsAndSaysHowToReachThePhones)
+{
+    ServerProcess server = start_server(":memory:");
+    const std::uint16_t port = server.port();
+    const std::string out = server.read_until("Ctrl-C.\n");
+    EXPECT_TRUE(out.starts_with("Pelaajat: http://" + host_of(port) + "/t/")) << out;
+    EXPECT_LT(out.find("\u2588"), out.find("\nPelinjohtaja (älä jaa): http://" + host_of(port) + "/gm/")) << out;
+    EXPECT_TRUE(out.ends_with("\n\nPuhelimet eivät tavoita tätä osoitetta. Jotta tavoittavat, käynnistä: "
+                              "hahmot-web --listen 0.0.0.0:" +
+                              std::to_string(port) + "\nPysäytä palvelin painamalla Ctrl-C.\n"))
+        << out;
+
+    ServerProcess everywhere(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", "0.0.0.0:0", "--db", ":memory:"});
+    const std::string shown = everywhere.read_until("Ctrl-C.\n");
+    EXPECT_EQ(shown.find("Puhelimet"), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with("/gm/" + everywhere.game_master_address().substr(
+                                             everywhere.game_master_address().rfind('/') + 1) +
+                                "\n\nPysäytä palvelin painamalla Ctrl-C.\n"))
+        << shown;
+}
+
+TEST(WebProgram, AStandardOutputThatCantBeWrittenIsStatusOne)
+{
+    testing::Launch launch;
+    launch.argv = {HAHMOT_WEB_PATH, "--listen", "127.0.0.1:0", "--db", ":memory:"};
+    launch.stdout_path = "/dev/full";
+    const testing::ProcessResult result = testing::run_process(launch);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.err, "hahmot-web: can't write the addresses to standard output\n");
 }
 
 TEST(WebProgram, ASecondServerOnTheSamePortFails)
@@ -121,7 +156,7 @@ TEST(WebProgram, ASecondServerOnTheSamePortFails)
     EXPECT_EQ(second.out(), "");
     // The first keeps every connection.
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.line(0)), host_of(port))).status, 200);
+        EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.players_address()), host_of(port))).status, 200);
     }
 }
 
@@ -135,7 +170,7 @@ TEST(WebProgram, KeepsItsFilesToItsOwner)
     {
         ServerProcess server = start_server(db);
         const std::uint16_t port = server.port();
-        EXPECT_EQ(http_exchange(port, http_request("POST", path_of(server.line(0)) + "/roll", host_of(port), {}, "race=ag/1"))
+        EXPECT_EQ(http_exchange(port, http_request("POST", path_of(server.players_address()) + "/roll", host_of(port), {}, "race=ag/1"))
                       .status,
                   303);
         const auto mode = [](const std::string& path) {
@@ -154,7 +189,7 @@ TEST(WebProgram, KeepsItsFilesToItsOwner)
     // A database that others can read is served, with a word of how to mend it.
     chmod(db.c_str(), 0644);
     ServerProcess server = start_server(db);
-    server.line(1);
+    server.game_master_address();
     EXPECT_NE(server.err().find("hahmot-web: warning: other users can read the table's codes from " + db +
                                 "; to keep them to yourself: chmod 600 " + db + "\n"),
               std::string::npos)
@@ -175,12 +210,12 @@ TEST(WebProgram, ASecondServerOnTheSameDatabaseFails)
     EXPECT_EQ(second.err(), "hahmot-web: " + db + ": database in use by another hahmot-web (pid " +
                                 std::to_string(first.pid()) + ")\n");
     EXPECT_EQ(second.out(), "");
-    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.line(0)), host_of(port))).status, 200);
+    EXPECT_EQ(http_exchange(port, http_request("GET", path_of(first.players_address()), host_of(port))).status, 200);
     // Once the first has stopped, even by SIGKILL, the database is free.
     first.signal(SIGKILL);
     first.wait_for_exit(10s);
     ServerProcess third = start_server(db);
-    EXPECT_EQ(path_of(third.line(0)), path_of(first.line(0)));
+    EXPECT_EQ(path_of(third.players_address()), path_of(first.players_address()));
 }
 
 // A siege from the table's network: one address holds 2,000 idle
@@ -190,7 +225,7 @@ TEST(WebProgram, IsServedUnderSiege)
 {
     ServerProcess server = start_server(":memory:");
     const std::uint16_t port = server.port();
-    const std::string players = path_of(server.line(0));
+    const std::string players = path_of(server.players_address());
     std::atomic<bool> done{false};
     const auto siege = [&](const char* from, std::size_t count, bool trickle) {
         std::vector<std::unique_ptr<HttpConnection>> connections(count);
@@ -254,8 +289,8 @@ TEST(WebProgram, StaysSmallWhileClientsReadNothing)
 
     ServerProcess server = start_server(db);
     const std::uint16_t port = server.port();
-    const std::string players = path_of(server.line(0));
-    const std::string master = path_of(server.line(1));
+    const std::string players = path_of(server.players_address());
+    const std::string master = path_of(server.game_master_address());
     for (const std::string& page : {players, master, master + "/party", master + "/party.json", players + "/c/3000",
                                     master + "?before=2901"}) {
         const HttpAnswer answer = http_exchange(port, http_request("GET", page, host_of(port)));
@@ -296,7 +331,7 @@ TEST(WebProgram, StopsCleanlyAfterTheAnswersUnderWay)
     testing::TempDir dir;
     ServerProcess server = start_server(dir.file("table.db"));
     const std::uint16_t port = server.port();
-    const std::string players = path_of(server.line(0));
+    const std::string players = path_of(server.players_address());
     HttpConnection idle(port);
     ASSERT_TRUE(idle.send(http_request("GET", players, host_of(port))));
     ASSERT_EQ(idle.receive().status, 200);
@@ -340,7 +375,7 @@ TEST(WebDurability, EveryAnsweredRollSurvivesSigkill)
     {
         ServerProcess server = start_server(db, {"--rolls-per-minute", "0"});
         const std::uint16_t port = server.port();
-        players = path_of(server.line(0));
+        players = path_of(server.players_address());
         std::mutex mutex;
         std::atomic<bool> killed{false};
         std::vector<std::thread> clients;
@@ -374,7 +409,7 @@ TEST(WebDurability, EveryAnsweredRollSurvivesSigkill)
 
     ServerProcess server = start_server(db);
     const std::uint16_t port = server.port();
-    EXPECT_EQ(path_of(server.line(0)), players);
+    EXPECT_EQ(path_of(server.players_address()), players);
     for (const auto& [location, roll] : answered) {
         const HttpAnswer now = http_exchange(port, http_request("GET", location + ".json", host_of(port)));
         EXPECT_EQ(now.status, 200) << location;

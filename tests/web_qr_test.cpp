@@ -72,19 +72,20 @@ TEST(WebQrCode, ReadsAsThePlayersAddressInTheTerminalAndOnThePage)
 {
     testing::TempDir dir;
     testing::ServerProcess server(std::vector<std::string>{HAHMOT_WEB_PATH, "--listen", "127.0.0.1:0", "--db", ":memory:"});
-    const std::string players = server.line(0);
-    const std::string master = server.line(1);
-    // The code follows a blank line under the addresses: a line of spaces for
-    // each two rows of modules, as many rows as columns.
-    const std::size_t first = server.read_until("\n\n").find("\n\n") + 2;
+    const std::string players = server.players_address();
+    const std::string master = server.game_master_address();
+    // The code stands between the two addresses: a line of spaces for each two
+    // rows of modules, as many rows as columns.
+    const std::size_t first = server.read_until("\n").find('\n') + 1;
     const std::size_t columns = server.read_until(" \n").find('\n', first) - first;
     std::string code;
-    for (std::size_t line = 0; line < (columns + 1) / 2; ++line) code += server.line(3 + line) + "\n";
+    for (std::size_t line = 0; line < (columns + 1) / 2; ++line) code += server.line(1 + line) + "\n";
+    EXPECT_TRUE(server.line(1 + (columns + 1) / 2).starts_with("Pelinjohtaja (älä jaa): "));
     std::ofstream(dir.file("terminal.pgm"), std::ios::binary) << pgm_of_terminal(code, 6);
     EXPECT_EQ(decoded(dir.file("terminal.pgm")), players + "\n");
 
     const std::uint16_t port = server.port();
-    const std::string host = server.line(0).substr(7, server.line(0).find('/', 7) - 7);
+    const std::string host = server.players_address().substr(7, server.players_address().find('/', 7) - 7);
     const std::string page =
         testing::http_exchange(port, testing::http_request("GET", master.substr(master.find("/gm/")), host)).body;
     const std::size_t start = page.find("<svg");

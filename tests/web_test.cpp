@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/process.hpp"
@@ -51,7 +52,7 @@ TEST_F(WebFlow, PlayersRollAndTheGameMasterSeesEveryRoll)
     const HttpAnswer form = get(players());
     ASSERT_EQ(form.status, 200);
     EXPECT_EQ(form.header("content-type"), "text/html; charset=utf-8");
-    EXPECT_NE(form.body.find("<optgroup label=\"Hahmot A-G\">"), std::string::npos);
+    EXPECT_NE(form.body.find("<optgroup label=\"Rodut A–G\">"), std::string::npos);
     EXPECT_NE(form.body.find("<option value=\"ho/11\">Zoc</option>"), std::string::npos);
 
     const std::string first = rolled(post(players() + "/roll", "race=ag%2Fbez&name=%C3%84ij%C3%A4l%C3%A4&player=Pekka"));
@@ -92,11 +93,17 @@ TEST_F(WebFlow, PlayersRollAndTheGameMasterSeesEveryRoll)
 
     // The game master's page lists both; taking one out keeps it in the log, marked.
     const std::string master = get(game_master()).body;
-    EXPECT_NE(master.find("<td class=\"who\">Pekka</td><td class=\"who\">Äijälä</td><td>Bez</td>"), std::string::npos);
-    EXPECT_NE(master.find("<td class=\"who\">Liisa</td><td class=\"who\"></td><td>Qix</td>"), std::string::npos);
-    EXPECT_EQ(post(game_master() + "/c/1/out", "").header("location"), game_master());
+    EXPECT_NE(master.find("<td class=\"who\" data-label=\"Pelaaja\">Pekka</td><td class=\"who\" data-label=\"Nimi\">"
+                          "Äijälä</td><td data-label=\"Rotu\">Bez</td>"),
+              std::string::npos);
+    EXPECT_NE(master.find("<td class=\"who\" data-label=\"Pelaaja\">Liisa</td><td class=\"who\" data-label=\"Nimi\">"
+                          "</td><td data-label=\"Rotu\">Qix</td>"),
+              std::string::npos);
+    // Back to the row that changed.
+    EXPECT_EQ(post(game_master() + "/c/1/out", "").header("location"), game_master() + "#c-1");
     const std::string marked = get(game_master()).body;
-    EXPECT_NE(marked.find("<tr class=\"out\"><td class=\"who\">Pekka</td>"), std::string::npos);
+    EXPECT_NE(marked.find("<tr id=\"c-1\" class=\"out\"><td class=\"who\" data-label=\"Pelaaja\">Pekka</td>"),
+              std::string::npos);
     EXPECT_NE(marked.find("pois seurueesta"), std::string::npos);
 
     const json party = json::parse(get(game_master() + "/party.json").body);
@@ -163,28 +170,71 @@ TEST_F(WebFlow, NamesAreStoredComposedAndInvisibleOnesRefused)
     EXPECT_EQ(stored().size(), 1u);
 }
 
-// The policy names the hash of the page's own style, as a browser works it
-// out, and no other.
-TEST_F(WebFlow, EachPageAllowsOnlyItsOwnStyle)
+// The policy names the hashes of the page's own style and script, as a
+// browser works them out, and no others; only a page with a script may ask
+// its site for more.
+TEST_F(WebFlow, EachPageAllowsOnlyItsOwnStyleAndScript)
 {
     ASSERT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
-    for (const std::string& target : {players(), game_master(), game_master() + "/party", game_master() + "/poster",
-                                      players() + "/c/1", std::string("/sheet/ho/3/7"), std::string("/nowhere")}) {
-        const HttpAnswer answer = get(target);
-        const std::size_t open = answer.body.find("<style>") + 7;
-        const std::size_t close = answer.body.find("</style>", open);
-        ASSERT_NE(close, std::string::npos) << target;
+    const auto hash_of = [](const std::string& body, std::string_view open, std::string_view close) -> std::string {
+        const std::size_t at = body.find(open);
+        if (at == std::string::npos) return "";
+        const std::size_t end = body.find(close, at);
         testing::Launch launch;
         launch.argv = {"/usr/bin/python3", "-c",
                        "import base64, hashlib, sys; "
                        "print(base64.b64encode(hashlib.sha256(sys.stdin.buffer.read()).digest()).decode(), end='')"};
-        launch.input = answer.body.substr(open, close - open);
+        launch.input = body.substr(at + open.size() - 1, end - at - open.size() + 1);
         const testing::ProcessResult hash = testing::run_process(launch);
-        ASSERT_EQ(hash.exit_code, 0) << hash.err;
+        EXPECT_EQ(hash.exit_code, 0) << hash.err;
+        return hash.out;
+    };
+    const std::vector<std::pair<std::string, bool>> pages{
+        {players(), true},           {game_master(), true},     {game_master() + "/party", false},
+        {game_master() + "/poster", false}, {players() + "/c/1", false}, {"/sheet/ho/3/7", false},
+        {"/nowhere", false}};
+    for (const auto& [target, live] : pages) {
+        const HttpAnswer answer = get(target);
+        const std::string style = hash_of(answer.body, "<style>\n", "</style>");
+        const std::string script = hash_of(answer.body, "<script>\n", "</script>");
+        ASSERT_FALSE(style.empty()) << target;
+        EXPECT_EQ(script.empty(), !live) << target;
+        const std::string scripts = live ? "; script-src 'sha256-" + script + "'; connect-src 'self'" : "";
         EXPECT_TRUE(answer.header("content-security-policy")
-                        .starts_with("default-src 'none'; style-src 'sha256-" + hash.out + "'; img-src"))
+                        .starts_with("default-src 'none'; style-src 'sha256-" + style + "'" + scripts + "; img-src"))
             << target << ": " << answer.header("content-security-policy");
     }
+}
+
+// A live page compares the table's change mark with the one it was made at:
+// the mark moves with every roll and take-out, and stands still otherwise.
+TEST_F(WebFlow, TheChangeMarkMovesWithEveryChange)
+{
+    const auto mark = [this](const std::string& page) {
+        const HttpAnswer answer = get(page + "/events");
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.header("content-type"), "text/plain; charset=utf-8");
+        EXPECT_EQ(answer.header("cache-control"), "no-store");
+        return answer.body;
+    };
+    const auto shown_mark = [this](const std::string& page) {
+        const std::string body = get(page).body;
+        const std::size_t at = body.find("data-changes=\"") + 14;
+        return body.substr(at, body.find('"', at) - at) + "\n";
+    };
+    const std::string before = mark(players());
+    EXPECT_EQ(mark(game_master()), before);
+    EXPECT_EQ(shown_mark(players()), before);
+    EXPECT_EQ(mark(players()), before);
+
+    ASSERT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
+    const std::string rolled = mark(players());
+    EXPECT_NE(rolled, before);
+    EXPECT_EQ(shown_mark(game_master()), rolled);
+
+    ASSERT_EQ(post(game_master() + "/c/1/out", "").status, 303);
+    EXPECT_NE(mark(game_master()), rolled);
+    EXPECT_EQ(get("/t/nobody/events").status, 404);
 }
 
 TEST_F(WebFlow, TextsFromTheFormAreShownEscaped)
@@ -193,7 +243,7 @@ TEST_F(WebFlow, TextsFromTheFormAreShownEscaped)
         rolled(post(players() + "/roll", "race=ag/1&name=%3Cscript%3Ealert(1)%3C/script%3E&player=%22%3E%3Cb%3E%27"));
     for (const std::string& target : {page, players(), game_master()}) {
         const std::string body = get(target).body;
-        EXPECT_EQ(body.find("<script"), std::string::npos) << target;
+        EXPECT_EQ(body.find("<script>alert"), std::string::npos) << target;
         EXPECT_EQ(body.find("\"><b>"), std::string::npos) << target;
     }
     EXPECT_NE(get(players()).body.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
@@ -244,6 +294,85 @@ TEST_F(WebLogged, NamesNoCode)
     EXPECT_NE(lines.find(time + " GET /t/CODE 404 "), std::string::npos) << lines;
 }
 
+// What a player sees: who is in the party, a form that remembers the last
+// roll's race and player, titles that name the character, and refusals that
+// say why and lead back.
+TEST_F(WebFlow, ThePlayersPagesRememberMarkAndExplain)
+{
+    const HttpAnswer first = post(players() + "/roll", "race=ho%2Fqix&name=%C3%84ij%C3%A4&player=+Pekka+Pelaaja");
+    ASSERT_EQ(first.status, 303);
+    EXPECT_EQ(first.header("set-cookie"),
+              "lomake=race=ho%2F4&player=Pekka%20Pelaaja; Path=" + players() +
+                  "; Max-Age=2592000; HttpOnly; SameSite=Strict");
+    ASSERT_EQ(post(players() + "/roll", "race=ag/1&name=Toinen").status, 303);
+    ASSERT_EQ(post(game_master() + "/c/2/out", "").status, 303);
+
+    const std::string list = get(players()).body;
+    EXPECT_NE(list.find("Äijä (Pekka Pelaaja)</a>, Qix <span class=\"mark\">seurueessa</span>"), std::string::npos);
+    EXPECT_NE(list.find("<li class=\"out\"><a href=\"" + players() + "/c/2\">Toinen</a>, Adeveq "
+                        "<span class=\"mark\">pois seurueesta</span>"),
+              std::string::npos);
+
+    // The cookie fills in the race and the player, never the character's name.
+    const std::string filled = get(players(), "Cookie: other=1; lomake=race=ho%2Fqix&player=Pekka%20Pelaaja\r\n").body;
+    EXPECT_NE(filled.find("<option value=\"ho/4\" selected>"), std::string::npos);
+    EXPECT_NE(filled.find("id=\"player\" name=\"player\" maxlength=\"60\" autocomplete=\"off\" value=\"Pekka Pelaaja\""),
+              std::string::npos);
+    EXPECT_NE(filled.find("id=\"name\" name=\"name\" maxlength=\"60\" autocomplete=\"off\" value=\"\""),
+              std::string::npos);
+    for (std::string_view bad : {"lomake=race=xx%2F1&player=%0A", "lomake=race=ag/1&player=%", "lomakex=player=Y"}) {
+        const std::string page = get(players(), "Cookie: " + std::string(bad) + "\r\n").body;
+        EXPECT_EQ(page.find(" selected>"), std::string::npos) << bad;
+        EXPECT_EQ(page.find("value=\"Y\""), std::string::npos) << bad;
+    }
+
+    EXPECT_NE(get(players() + "/c/1").body.find("<title>Äijä · Qix</title>"), std::string::npos);
+    EXPECT_NE(get(players() + "/c/2").body.find("<title>Toinen · Adeveq</title>"), std::string::npos);
+
+    // A form that came back keeps what was typed; an unreadable one says so.
+    const HttpAnswer bad_race = post(players() + "/roll", "race=zz&name=Kolmas&player=Aino");
+    EXPECT_EQ(bad_race.status, 400);
+    EXPECT_NE(bad_race.body.find("value=\"Kolmas\""), std::string::npos);
+    EXPECT_NE(bad_race.body.find("role=\"alert\">Valitse rotu luettelosta.</p>"), std::string::npos);
+    EXPECT_EQ(bad_race.body.find("http-equiv=\"refresh\""), std::string::npos);
+    const HttpAnswer unreadable = post(players() + "/roll", "race=%zz");
+    EXPECT_EQ(unreadable.status, 400);
+    EXPECT_NE(unreadable.body.find("<form method=\"post\""), std::string::npos);
+
+    // Refusals name no bare status, and lead back to where the request came from.
+    const std::vector<std::pair<std::string, std::string>> refusals{
+        {players() + "/c/99", "<a href=\"" + players() + "\">Takaisin pöytään</a>"},
+        {game_master() + "/c/99/out", "<a href=\"" + game_master() + "\">Takaisin pelinjohtajan sivulle</a>"},
+        {"/t/nobody", "<a href=\"/\">Etusivulle</a>"},
+        {"/sheet/ag/1/70000", "<a href=\"/\">Etusivulle</a>"}};
+    for (const auto& [target, back] : refusals) {
+        const HttpAnswer answer = target.ends_with("/out") ? post(target, "") : get(target);
+        EXPECT_EQ(answer.status, 404) << target;
+        EXPECT_NE(answer.body.find("<h1>Pyyntö hylättiin</h1>\n<p>Osoitteessa ei ole sivua."), std::string::npos)
+            << target << answer.body;
+        EXPECT_NE(answer.body.find(back), std::string::npos) << target << answer.body;
+    }
+}
+
+// The front page says what the server is; a request by a name the server
+// doesn't answer to is told the addresses that work. Neither holds a code.
+TEST_F(WebFlow, TheFrontPageAndTheUnknownNameCarryNoCode)
+{
+    const HttpAnswer front = get("/");
+    EXPECT_EQ(front.status, 200);
+    EXPECT_NE(front.body.find("<main>\n<h1>Pelipöydän hahmonluonti</h1>"), std::string::npos);
+    EXPECT_NE(front.body.find("päätteeseen, jossa palvelin käynnistettiin"), std::string::npos);
+    const HttpAnswer unknown =
+        http_exchange(port, http_request("GET", players(), "laptop.local:" + std::to_string(port)));
+    EXPECT_EQ(unknown.status, 403);
+    EXPECT_NE(unknown.body.find("<a href=\"http://" + host + "/\">http://" + host + "</a>"), std::string::npos);
+    EXPECT_NE(unknown.body.find("http://localhost:" + std::to_string(port)), std::string::npos);
+    for (const HttpAnswer* answer : {&front, &unknown}) {
+        EXPECT_EQ(answer->body.find(store->codes().players), std::string::npos);
+        EXPECT_EQ(answer->body.find(store->codes().game_master), std::string::npos);
+    }
+}
+
 // Another spelling of a page's path is no way to reach it, nor to get a code
 // into the log; an absolute-form target is its path.
 TEST_F(WebLogged, NamesNoCodeInAnySpelling)
@@ -263,6 +392,17 @@ TEST_F(WebLogged, NamesNoCodeInAnySpelling)
     EXPECT_EQ(lines.find(t), std::string::npos) << lines;
     EXPECT_EQ(lines.find(t.substr(0, 20)), std::string::npos) << lines;
     EXPECT_NE(lines.find(" GET /gm/CODE 200 "), std::string::npos) << lines;
+}
+
+// A live page's questions for the change mark are not logged; refused ones are.
+TEST_F(WebLogged, LeavesOutTheLivePagesQuestions)
+{
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(get(game_master() + "/events").status, 200);
+    get(players() + "/events");
+    get("/t/nobody/events");
+    const std::string lines = this->lines();
+    EXPECT_EQ(lines.find("/events 200"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(" GET /t/nobody/events 404 "), std::string::npos) << lines;
 }
 
 // Past 20 lines in a second, requests are counted, and summed up in one line
@@ -295,11 +435,15 @@ TEST_F(WebRollLimit, ATableRollsAtMostTheLimitEachMinute)
     EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
     now += 20;
     EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
-    const HttpAnswer refused = post(players() + "/roll", "race=ag/1");
+    const HttpAnswer refused = post(players() + "/roll", "race=ho/2&name=Kolmas&player=Aino");
     EXPECT_EQ(refused.status, 429);
     EXPECT_EQ(refused.header("retry-after"), "40");
-    EXPECT_NE(refused.body.find("<p id=\"retry\">Yritä uudelleen 40 sekunnin kuluttua.</p>"), std::string::npos)
-        << refused.body;
+    // The form again, with what was typed and when to try again.
+    EXPECT_NE(refused.body.find("Yritä uudelleen 40 sekunnin kuluttua."), std::string::npos);
+    EXPECT_NE(refused.body.find("<option value=\"ho/2\" selected>"), std::string::npos);
+    EXPECT_NE(refused.body.find("value=\"Kolmas\""), std::string::npos);
+    EXPECT_NE(refused.body.find("value=\"Aino\""), std::string::npos);
+    EXPECT_EQ(refused.header("set-cookie"), "");
     now += 40;
     EXPECT_EQ(post(players() + "/roll", "race=ag/1").status, 303);
     EXPECT_EQ(stored().size(), 3u);
@@ -417,7 +561,8 @@ const HostileCase hostile_cases[] = {
     {"GameMastersCodeForPlayers", [](auto&, auto& g, auto& h) { return http_request("GET", "/t/" + g.substr(4), h); }, 404},
     {"PlayersCodeForGameMaster", [](auto& p, auto&, auto& h) { return http_request("GET", "/gm/" + p.substr(3), h); }, 404},
     {"UnknownPath", [](auto&, auto&, auto& h) { return http_request("GET", "/etc/passwd", h); }, 404},
-    {"Root", [](auto&, auto&, auto& h) { return http_request("GET", "/", h); }, 404},
+    {"PostRoot", [](auto&, auto&, auto& h) { return roll_with("", h, "race=ag/1"); }, 404},
+    {"PutRoot", [](auto&, auto&, auto& h) { return http_request("PUT", "/", h); }, 405},
     {"DotDot", [](auto& p, auto& g, auto& h) { return http_request("GET", p + "/../" + g.substr(1), h); }, 404},
     {"EncodedDotDot", [](auto& p, auto&, auto& h) { return http_request("GET", p + "/%2e%2e/c/1", h); }, 404},
     {"EncodedNul", [](auto& p, auto&, auto& h) { return http_request("GET", p + "%00", h); }, 404},
@@ -675,9 +820,9 @@ TEST_F(WebFlow, PagesShowTheNewestRollsAndPageBack)
     EXPECT_EQ(list.find(">n199<"), std::string::npos);
 
     const std::string newest = get(game_master()).body;
-    EXPECT_EQ(count_of(newest, "<tr>"), 101u);  // the heading's row and 100
-    EXPECT_NE(newest.find("<td class=\"who\">n150</td>"), std::string::npos);
-    EXPECT_EQ(newest.find("<td class=\"who\">n149</td>"), std::string::npos);
+    EXPECT_EQ(count_of(newest, "<tr id="), 100u);
+    EXPECT_NE(newest.find("<td class=\"who\" data-label=\"Nimi\">n150</td>"), std::string::npos);
+    EXPECT_EQ(newest.find("<td class=\"who\" data-label=\"Nimi\">n149</td>"), std::string::npos);
     EXPECT_NE(newest.find("id=\"more-in-party\""), std::string::npos);
     EXPECT_EQ(count_of(newest.substr(newest.find("<ul id=\"party\">"), newest.find("</ul>") - newest.find("<ul id=\"party\">")),
                        "<li>"),
@@ -685,11 +830,11 @@ TEST_F(WebFlow, PagesShowTheNewestRollsAndPageBack)
     const std::string earlier = game_master() + "?before=151";
     EXPECT_NE(newest.find("href=\"" + earlier + "\""), std::string::npos);
     const std::string middle = get(earlier).body;
-    EXPECT_NE(middle.find("<td class=\"who\">n50</td>"), std::string::npos);
-    EXPECT_NE(middle.find("<td class=\"who\">n149</td>"), std::string::npos);
+    EXPECT_NE(middle.find("<td class=\"who\" data-label=\"Nimi\">n50</td>"), std::string::npos);
+    EXPECT_NE(middle.find("<td class=\"who\" data-label=\"Nimi\">n149</td>"), std::string::npos);
     EXPECT_NE(middle.find("href=\"" + game_master() + "?before=51\""), std::string::npos);
     const std::string oldest = get(game_master() + "?before=51").body;
-    EXPECT_EQ(count_of(oldest, "<tr>"), 51u);
+    EXPECT_EQ(count_of(oldest, "<tr id="), 50u);
     EXPECT_EQ(oldest.find("?before="), std::string::npos);
     EXPECT_NE(oldest.find("href=\"" + game_master() + "\">"), std::string::npos);
     EXPECT_EQ(get(game_master() + "?before=x").status, 404);

@@ -33,6 +33,7 @@ std::string base_of(const Context& c) { return "/gm/" + c.args[0]; }
 Response page_of(Context& c, int status, NpcForm form, std::string message,
                  std::optional<std::int64_t> before = std::nullopt)
 {
+    const std::string changes = change_mark(c);
     // The current evening and the earlier ones the page folds.
     const std::vector<Evening> evenings = c.store.evenings(game_master_page_evenings + 1);
     const std::int64_t evening = evenings.back().id;
@@ -63,7 +64,7 @@ Response page_of(Context& c, int status, NpcForm form, std::string message,
     view.rolls = rolls;
     view.newest = !before.has_value();
     return answer(status, html_type,
-                  game_master_page(c.args[0], players_address(c.options, c.store.codes()), view));
+                  game_master_page(c.args[0], players_address(c.options, c.store.codes()), view, changes));
 }
 
 // The rolls before the one a query names, "before=ID"; any other query is
@@ -100,11 +101,11 @@ std::string order_notice(std::string_view query)
 std::optional<Form> posted_form(const Context& c, Response& refusal)
 {
     if (!form_encoded(c.request.content_type) || !c.request.content_encoding.empty()) {
-        refusal = refused(415);
+        refusal = refused(c, 415);
         return std::nullopt;
     }
     std::optional<Form> form = parse_form(c.request.body);
-    if (!form) refusal = refused(400);
+    if (!form) refusal = refused(c, 400);
     return form;
 }
 
@@ -149,7 +150,7 @@ namespace handlers {
 Response game_master(Context& c)
 {
     const std::optional<std::optional<std::int64_t>> before = rolls_before(c.request.query);
-    if (!before) return refused(404);
+    if (!before) return refused(c, 404);
     // The notice of an order stands in its own section, where the answer to it returns.
     NpcForm form;
     form.message = order_notice(c.request.query);
@@ -166,7 +167,7 @@ Response gm_roll_page(Context& c)
     const std::optional<std::int64_t> id = roll_id(c.args[1]);
     const std::optional<StoredRoll> roll = id ? c.store.roll(*id) : std::nullopt;
     const std::optional<TableSheet> sheet = roll ? table_sheet(*roll) : std::nullopt;
-    if (!sheet) return refused(404);
+    if (!sheet) return refused(c, 404);
     return answer(200, html_type,
                   table_html({&*sheet, 1}, {}, {{std::string(texts::back_to_game_master), base_of(c)}}));
 }
@@ -177,7 +178,7 @@ Response rename(Context& c)
     const std::optional<Form> form = posted_form(c, refusal);
     if (!form) return refusal;
     const std::optional<std::int64_t> id = roll_id(c.args[1]);
-    if (!id || !c.store.roll(*id)) return refused(404);
+    if (!id || !c.store.roll(*id)) return refused(c, 404);
     std::string name(form->get("name").value_or(""));
     std::string player(form->get("player").value_or(""));
     for (std::string* text : {&name, &player}) {
@@ -241,7 +242,9 @@ Response npcs(Context& c)
     // can't fill the store faster than the players' rolls can.
     const std::int64_t now = c.options.clock();
     if (const std::int64_t wait = c.limiter.take(now, c.request.client); wait > 0) {
-        Response response = answer(429, html_type, too_many_rolls_page(wait));
+        // The form again, with what was typed and when to try again.
+        Response response = again(429, std::string(texts::too_many_rolls) + " " + std::string(texts::try_again_in) +
+                                           std::to_string(wait) + std::string(texts::seconds_later));
         response.headers.emplace_back("Retry-After", std::to_string(wait));
         return response;
     }
@@ -256,7 +259,7 @@ Response npcs(Context& c)
     const std::optional<std::vector<std::int64_t>> ids = c.store.add_all(rolls);
     if (!ids) {
         c.limiter.give_back(now, c.request.client);
-        return refused(409);
+        return refused(c, 409);
     }
     if (static_cast<std::int64_t>(seeds.size()) < *count) {
         return see_other(base_of(c) + "?fit=" + std::to_string(seeds.size()) + "&of=" + std::to_string(*count) +
@@ -281,7 +284,7 @@ Response new_evening(Context& c)
 Response evening_party(Context& c)
 {
     const std::optional<std::int64_t> evening = whole_number(c.args[1], INT64_MAX / 10);
-    if (!evening || *evening < 1 || *evening > c.store.current_evening()) return refused(404);
+    if (!evening || *evening < 1 || *evening > c.store.current_evening()) return refused(c, 404);
     return answer(200, html_type,
                   table_html(table_sheets(c.store.newest_in_party(party_most, *evening)),
                              std::string(texts::party_heading) + " · " + std::string(texts::evening) + " " +

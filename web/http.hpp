@@ -19,6 +19,7 @@ struct Request {
     std::string sec_fetch_site;
     std::string content_type;
     std::string content_encoding;
+    std::string cookie;
     std::string body;
     std::string client;  // the address the request came from, an IPv6 one as its /64: "fd00:1:2:3::/64"
 };

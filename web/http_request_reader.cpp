@@ -142,6 +142,7 @@ net::awaitable<ReadRequest> read_request(beast::tcp_stream& stream, beast::flat_
     request.sec_fetch_site = std::string(header["Sec-Fetch-Site"]);
     request.content_type = std::string(header[http::field::content_type]);
     request.content_encoding = std::string(header[http::field::content_encoding]);
+    request.cookie = std::string(header[http::field::cookie]);
     read.refusal = refusal_of(header);
     if (read.refusal != 0) co_return read;
 

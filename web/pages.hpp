@@ -18,7 +18,7 @@ struct PlayersForm {
     std::string race;  // "ag/2"
     std::string name;
     std::string player;
-    std::string_view message;  // why the roll was not made, or empty
+    std::string message;  // why the roll was not made, or empty
 };
 
 /// The most rolls the players' page lists: the newest.
@@ -28,11 +28,21 @@ inline constexpr std::size_t game_master_page_rolls = 100;
 /// The most characters of the party that are printed and in its JSON: the newest.
 inline constexpr std::size_t party_most = 100;
 
-/// The players' page: the form, then the rolls given, newest first.
-std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form);
+/// The players' page: the form, then the rolls given, newest first. The
+/// list keeps itself current while the table's change mark is not changes.
+std::string players_page(std::string_view code, std::span<const StoredRoll> rolls, const PlayersForm& form,
+                         std::string_view changes);
 
 /// The links shown above a roll's sheet.
 std::vector<ScreenLink> roll_links(std::string_view code, std::int64_t id);
+
+/// The title of a roll's page, "Äijä · Adeveq"; "" for an unnamed roll,
+/// whose page keeps the sheet's own title.
+std::string roll_title(const StoredRoll& roll);
+
+/// The id of a roll's row on the game master's page, for an address's
+/// fragment: "c-7".
+std::string row_anchor(std::int64_t id);
 
 /// The most of the game master's own characters the page lists: the evening's newest.
 inline constexpr std::size_t game_master_page_npcs = 100;
@@ -77,18 +87,29 @@ struct GameMasterView {
 /// party, the game master's own characters and the form that orders them,
 /// the evening's rolls in time order, each with a button to take it out or
 /// put it back and a form to mend its names; then the earlier evenings,
-/// newest first, folded.
-std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view);
+/// newest first, folded. Current by itself, as the players' page.
+std::string game_master_page(std::string_view code, std::string_view players_address, const GameMasterView& view,
+                             std::string_view changes);
 
 /// The poster for the table: one A4 page with the players' QR code, their
 /// address written out and a line of how to join; never the game master's code.
 std::string poster_page(std::string_view players_address);
 
-/// A short page that says why a request was refused.
-std::string refusal_page(int status);
+/// Where a page of refusal leads back to.
+struct WayBack {
+    std::string_view text;
+    std::string address;
+};
 
-/// The refusal of a roll beyond the limit, with when to try again.
-std::string too_many_rolls_page(std::int64_t seconds);
+/// A short page that says why a request was refused, with a way back.
+std::string refusal_page(int status, const WayBack& back);
+
+/// The page for a request by a Host the server doesn't answer to: why, and
+/// the addresses that work ("http://192.168.1.20:8420").
+std::string unknown_host_page(std::span<const std::string> hosts);
+
+/// The page at /: what this server is, and where its addresses are.
+std::string front_page();
 
 /// The name of a stored roll's race, or "" when it names none.
 std::string_view race_name(const StoredRoll& roll);

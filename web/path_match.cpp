@@ -40,6 +40,7 @@ std::optional<std::vector<std::string>> path_segments(std::string_view path)
     if (!path.starts_with('/')) return std::nullopt;
     std::vector<std::string> segments;
     path.remove_prefix(1);
+    if (path.empty()) return segments;
     for (;;) {
         const std::size_t slash = path.find('/');
         if (!canonical(path.substr(0, slash))) return std::nullopt;

@@ -9,10 +9,10 @@
 
 namespace hahmot::web {
 
-/// The path's segments, decoded; nullopt when one is malformed, empty, not
-/// in its canonical form (an unreserved character percent-encoded) or
-/// decodes to a byte that no segment of ours holds. So each page has one
-/// spelling, and the log one line for it.
+/// The path's segments, decoded, none for "/"; nullopt when one is
+/// malformed, empty, not in its canonical form (an unreserved character
+/// percent-encoded) or decodes to a byte that no segment of ours holds. So
+/// each page has one spelling, and the log one line for it.
 std::optional<std::vector<std::string>> path_segments(std::string_view path);
 
 /// Whether a route's pattern matches the segments; if so, its placeholders'

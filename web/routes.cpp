@@ -10,12 +10,15 @@ namespace hahmot::web {
 namespace {
 
 constexpr std::array table{
+    Route{"GET", "/", handlers::front},
     Route{"GET", "/t/{t}", handlers::players},
+    Route{"GET", "/t/{t}/events", handlers::players_events},
     Route{"POST", "/t/{t}/roll", handlers::roll},
     Route{"GET", "/t/{t}/c/{id}", handlers::roll_page},
     Route{"GET", "/t/{t}/c/{id}.json", handlers::roll_json},
     Route{"GET", "/t/{t}/c/{id}.txt", handlers::roll_text},
     Route{"GET", "/gm/{gm}", handlers::game_master},
+    Route{"GET", "/gm/{gm}/events", handlers::game_master_events},
     Route{"GET", "/gm/{gm}/party", handlers::party_print},
     Route{"GET", "/gm/{gm}/party.json", handlers::party_json},
     Route{"GET", "/gm/{gm}/party/summary", handlers::party_summary},

@@ -16,6 +16,7 @@
 #include "core/text/printable.hpp"
 #include "core/text/whole_number.hpp"
 #include "web/http_server.hpp"
+#include "web/page_texts.hpp"
 #include "web/qr.hpp"
 #include "web/random.hpp"
 #include "web/site.hpp"
@@ -98,6 +99,10 @@ std::string web_usage()
            "                 [--help] [--version]\n"
            "Serve the game table's page: the players roll their characters on their\n"
            "phones, the game master sees every roll and prints the party.\n"
+           "\n"
+           "On start it prints the players' address, /t/CODE, with its QR code, and the\n"
+           "game master's, /gm/CODE, which is not to be shared; both pages show each new\n"
+           "roll by themselves. Ctrl-C stops the server.\n"
            "\n"
            "  --listen ADDR:PORT      listen there (default 127.0.0.1:8420); 0.0.0.0:PORT\n"
            "                          for the table's network, port 0 for any free port\n"
@@ -228,8 +233,17 @@ int run_web(std::span<const char* const> args, std::ostream& out, std::ostream& 
                           .clock = calendar_seconds,
                           .seeds = random_seed,
                           .log = &err});
-        out << site.players_address() << "\n" << site.game_master_address() << "\n\n";
-        out << qr_terminal(qr_code(site.players_address()), isatty(STDOUT_FILENO) == 1) << std::flush;
+        out << texts::players_label << site.players_address() << "\n";
+        out << qr_terminal(qr_code(site.players_address()), isatty(STDOUT_FILENO) == 1);
+        out << texts::game_master_label << site.game_master_address() << "\n\n";
+        if (loopback(options->address)) {
+            out << texts::loopback_only << program_name << " --listen " << with_port("0.0.0.0", port) << "\n";
+        }
+        out << texts::how_to_stop << "\n" << std::flush;
+        if (!out) {
+            err << program_name << ": can't write the addresses to standard output\n";
+            return 1;
+        }
         server.run(site);
         return 0;
     } catch (const StoreError& error) {

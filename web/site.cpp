@@ -14,7 +14,7 @@
 namespace hahmot::web {
 
 Site::Site(Store& store, SiteOptions options)
-    : store_(store), options_(std::move(options)), limiter_(options_.rolls_per_minute),
+    : store_(store), options_(std::move(options)), limiter_(options_.rolls_per_minute), started_(options_.clock()),
       log_(options_.log == nullptr ? nullptr : std::make_unique<AccessLog>(*options_.log, options_.clock))
 {
 }
@@ -22,7 +22,7 @@ Site::Site(Store& store, SiteOptions options)
 Response Site::handle(const Request& request)
 {
     const bool code_page = !request.path.starts_with("/sheet/");
-    if (!known_host(options_.hosts, request.host)) return with_security_headers(refused(403), code_page);
+    if (!known_host(options_.hosts, request.host)) return with_security_headers(unknown_host(options_), code_page);
     if (request.method == "POST" && cross_site(options_.hosts, request)) {
         return with_security_headers(refused(403), code_page);
     }
@@ -31,7 +31,7 @@ Response Site::handle(const Request& request)
     if (!segments) return with_security_headers(refused(404), code_page);
     Routing routing = find_route(request.method, *segments, store_.codes());
     if (routing.route != nullptr) {
-        Context context{store_, options_, limiter_, request, std::move(routing.args)};
+        Context context{store_, options_, limiter_, request, std::move(routing.args), started_};
         try {
             return with_security_headers(routing.route->handler(context), code_page);
         } catch (const StoreError&) {
@@ -49,6 +49,9 @@ Response Site::refuse(int status) { return with_security_headers(refused(status)
 void Site::answered(const Request& request, int status, double milliseconds)
 {
     if (!log_) return;
+    // A live page asks for the change mark every second: those answers would
+    // drown the log, and say nothing the next page fetch doesn't.
+    if (status == 200 && request.path.ends_with("/events")) return;
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.1f", milliseconds);
     log_->write((request.method.empty() ? "-" : loggable(request.method)) + " " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,7 @@ private:
     Store& store_;
     SiteOptions options_;
     RollLimiter limiter_;
+    std::int64_t started_;
     std::unique_ptr<AccessLog> log_;  // none without options.log
 };
 

@@ -342,6 +342,12 @@ bool Store::set_in_party(std::int64_t id, bool in_party)
     return changed;
 }
 
+std::int64_t Store::changes()
+{
+    std::lock_guard lock(mutex_);
+    return sqlite3_total_changes64(db_);
+}
+
 bool Store::rename(std::int64_t id, const std::string& name, const std::string& player)
 {
     std::lock_guard lock(mutex_);

@@ -102,6 +102,9 @@ public:
     std::optional<StoredRoll> roll(std::int64_t id);
     /// Take a roll out of the party or put it back; false when there is none of that id.
     bool set_in_party(std::int64_t id, bool in_party);
+    /// How many rows this store has written since it was opened: it moves
+    /// with every change, whichever call made it.
+    std::int64_t changes();
     /// Mend a roll's names; false when there is none of that id.
     bool rename(std::int64_t id, const std::string& name, const std::string& player);
 

@@ -20,6 +20,7 @@ struct PageHead {
     std::string_view style;  // the page's whole style sheet, inline
     bool viewport = false;   // a phone lays the page out at its own width
     std::string_view body_class{};
+    int refresh_seconds = 0;  // without a script the page reloads itself this often; 0 never
 };
 
 /// An element's opening and closing tags, made at compile time from what
@@ -97,6 +98,10 @@ public:
     {
         markup("<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n");
         if (head.viewport) markup("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
+        if (head.refresh_seconds > 0) {
+            markup("<noscript><meta http-equiv=\"refresh\" content=\"").number(head.refresh_seconds);
+            markup("\"></noscript>\n");
+        }
         element("title", head.title).markup("\n<style>\n").markup(head.style).markup("</style>\n</head>\n");
         if (head.body_class.empty()) return markup("<body>\n");
         return markup("<body class=\"").text(head.body_class).markup("\">\n");
