@@ -10,6 +10,7 @@
 #include "core/text/ascii.hpp"
 #include "core/text/closest.hpp"
 #include "core/text/command_line.hpp"
+#include "core/text/utf8.hpp"
 #include "core/text/whole_number.hpp"
 
 namespace hahmot {
@@ -30,6 +31,24 @@ struct NumberCase {
     unsigned long most;
     std::optional<unsigned long> value;
 };
+
+// Each character read whole and passed; a byte that starts none is refused
+// where it stands, so that the caller can say where the text went wrong.
+TEST(Utf8, ReadsValidCharactersAndStopsAtTheFirstFault)
+{
+    const std::string text = "a\xc3\xa4\xe2\x80\x8b\xf0\x9f\x8e\xb2";  // a, ä, zero-width space, a die
+    std::size_t at = 0;
+    std::vector<char32_t> read;
+    while (at < text.size()) read.push_back(next_code_point(text, at).value());
+    EXPECT_EQ(read, (std::vector<char32_t>{U'a', U'\u00e4', U'\u200b', U'\U0001f3b2'}));
+
+    for (const std::string bad : {"\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xc3", "\x80"}) {
+        const std::string after = "x" + bad;
+        std::size_t where = 1;
+        EXPECT_EQ(next_code_point(after, where), std::nullopt);
+        EXPECT_EQ(where, 1U);
+    }
+}
 
 TEST(WholeNumber, TakesDigitsAloneUpToTheLimit)
 {

@@ -7,41 +7,11 @@
 #include <optional>
 #include <string_view>
 
+#include "core/text/utf8.hpp"
+
 namespace hahmot::web {
 
 namespace {
-
-// The next code point of valid UTF-8 (no overlong forms, no surrogates, at
-// most U+10FFFF), advancing at; nullopt when the bytes there are not one.
-std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int length = 0;
-    char32_t value = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, value = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, value = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, value = lead & 0x07, least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (at + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + static_cast<std::size_t>(i));
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        value = value << 6 | (next & 0x3F);
-    }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-    at += static_cast<std::size_t>(length);
-    return value;
-}
 
 bool is_control(char32_t c)
 {

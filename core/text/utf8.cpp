@@ -30,6 +30,17 @@ std::size_t utf8_length(std::string_view text)
     return length;
 }
 
+std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at)
+{
+    const std::size_t length = utf8_length(text.substr(at));
+    if (length == 0) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) point = point << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    at += length;
+    return point;
+}
+
 std::vector<char32_t> code_points(std::string_view text)
 {
     std::vector<char32_t> points;
