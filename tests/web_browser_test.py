@@ -546,7 +546,10 @@ class TablePages(unittest.TestCase):
         old = [c for c in document(self.master + "/party.json")["characters"] if c["name"] == "Eilinen"][0]
         laptop = self.laptop
         laptop.get(self.master)
-        laptop.find_element(By.XPATH, "//button[text()='Uusi ilta']").click()
+        button = laptop.find_element(By.XPATH, "//button[text()='Uusi ilta']")
+        button.click()
+        # Earlier tests' evenings are folds on the old page too: wait for the new page.
+        WebDriverWait(laptop, 10).until(EC.staleness_of(button))
         WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "details[id^=ilta-]")))
         self.assertEqual(laptop.find_elements(By.CSS_SELECTOR, "#party li"), [])
         self.assertEqual(document(self.master + "/party.json")["characters"], [])
