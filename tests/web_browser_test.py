@@ -5,7 +5,7 @@ window shows the game master's page as rolls come in, and the pages print to
 A4 PDFs that poppler reads back; focus, the dark scheme and the narrowest
 phones are looked at in screenshots, which are left in the output folder.
 
-Usage: web_browser_test.py HAHMOT_WEB OUTPUT_DIR
+Usage: web_browser_test.py HAHMOT_WEB OUTPUT_DIR [CLASS]   (without CLASS, every class's tests)
 """
 
 import base64
@@ -127,7 +127,10 @@ SUMMARY_ROWS = [
 ]
 
 
-class TablePages(unittest.TestCase):
+class Table(unittest.TestCase):
+    """A table's server of its own, with a phone and a laptop window on it; the
+    tests are its subclasses', which CTest runs side by side."""
+
     @classmethod
     def setUpClass(cls):
         cls.home = tempfile.TemporaryDirectory()
@@ -185,6 +188,12 @@ class TablePages(unittest.TestCase):
         for field, value in [("name", name), ("player", player)]:
             driver.find_element(By.NAME, field).clear()
             driver.find_element(By.NAME, field).send_keys(value)
+
+
+
+class EveryPage(Table):
+    """A roll's way from a phone to the game master's page, and what every page
+    does: the width, focus, the dark scheme, printing."""
 
     def test_a_player_rolls_on_a_phone_and_the_game_master_sees_it(self):
         phone = self.phone
@@ -311,15 +320,6 @@ class TablePages(unittest.TestCase):
         roll(self.players, "Elävä Neljä")
         shows(self.phone, "rolls", "Elävä Neljä", 2)
         self.assertNoErrors(self.phone)
-
-    def test_without_a_script_the_game_master_page_reloads_itself(self):
-        still = browser(self.home.name + "/still", False, script=False)
-        try:
-            still.get(self.master)
-            roll(self.players, "Hiljainen")
-            shows(still, "log", "Hiljainen", 15)
-        finally:
-            still.quit()
 
     def test_focus_is_plainly_visible_on_every_control(self):
         """Each control, reached with the keyboard, gets a ring around it that shows in a screenshot: many
@@ -466,8 +466,18 @@ class TablePages(unittest.TestCase):
         self.assertEqual(read.stdout, self.players + "\n")
 
 
-    # The game master's tests run after the players' (by their names), and
-    # each starts the evening it needs.
+class GameMasterEvening(Table):
+    """The game master's screen over an evening. The tests build on each other
+    and run in the order of their names."""
+
+    def test_without_a_script_the_game_master_page_reloads_itself(self):
+        still = browser(self.home.name + "/still", False, script=False)
+        try:
+            still.get(self.master)
+            roll(self.players, "Hiljainen")
+            shows(still, "log", "Hiljainen", 15)
+        finally:
+            still.quit()
 
     def test_u_the_summary_shows_each_characters_figures_on_one_printed_page(self):
         self.assertEqual(post(self.master + "/evening", {}), 200)
@@ -592,7 +602,7 @@ class TablePages(unittest.TestCase):
         self.assertEqual(status_of(old + "/c/%d" % roll_id), 404)
         self.assertEqual(status_of(new + "/c/%d" % roll_id), 200)
         self.assertNoErrors(laptop)
-        TablePages.players = new
+        GameMasterEvening.players = new
 
 
 if __name__ == "__main__":
