@@ -23,7 +23,7 @@ import urllib.request
 
 from PIL import Image, ImageChops
 from selenium import webdriver
-from selenium.common.exceptions import StaleElementReferenceException
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -78,10 +78,23 @@ def roll(players, name, race="ag/1", player=""):
         answer.read()
 
 
+def text_of(driver, element):
+    """The element's text read in one script, so that a section swapped in
+    meanwhile can't leave a reference to a node of the old document."""
+    return driver.execute_script("const e = document.getElementById(arguments[0]); return e ? e.innerText : ''",
+                                 element)
+
+
+def until_text(driver, element, holds, seconds):
+    """Wait until the element's text holds, however often the page swaps it or
+    reloads meanwhile: a read that meets the page between two documents is
+    tried again."""
+    WebDriverWait(driver, seconds, poll_frequency=0.05, ignored_exceptions=[WebDriverException]).until(
+        lambda d: holds(text_of(d, element)))
+
+
 def shows(driver, element, text, seconds):
-    """Wait until the element holds the text, however often the page swaps it meanwhile."""
-    WebDriverWait(driver, seconds, poll_frequency=0.05, ignored_exceptions=[StaleElementReferenceException]).until(
-        lambda d: text in d.find_element(By.ID, element).text)
+    until_text(driver, element, lambda shown: text in shown, seconds)
 
 
 def screenshot(driver, path):
@@ -592,8 +605,7 @@ class GameMasterEvening(Table):
 
         old = self.players
         laptop.find_element(By.XPATH, "//button[text()='Uusi pelaajien osoite']").click()
-        WebDriverWait(laptop, 10, ignored_exceptions=[StaleElementReferenceException]).until(
-            lambda d: d.find_element(By.ID, "players").text != old)
+        until_text(laptop, "players", lambda shown: shown not in ("", old), 10)
         new = laptop.find_element(By.ID, "players").text
         self.assertTrue(new.startswith(old.rsplit("/", 1)[0] + "/"))
         self.assertNotEqual(new, old)
