@@ -67,7 +67,8 @@ struct RollFilter {
 };
 
 /// A table's rolls in an SQLite database: one connection, each call its own
-/// transaction, every write committed before the call returns.
+/// transaction (but calls of add_all made at once share one), every write
+/// committed before the call returns.
 class Store {
 public:
     /// Open or create the database at path (":memory:" for one that is
