@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <fstream>
+#include <latch>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "web/access_log.hpp"
 #include "web/form.hpp"
@@ -152,6 +156,105 @@ TEST_F(WebStore, KeepsTheCodesAndRollsAcrossARestart)
     EXPECT_TRUE(rolls[1].in_party);
     EXPECT_EQ(store.roll(2)->roll.race, 11);
     EXPECT_FALSE(store.roll(3));
+}
+
+// Calls of add_all from many threads at once, started together so that
+// they queue behind one another's commits; each thread reads what it stored
+// through a connection of its own, which sees only what is committed.
+class WebStoreAtOnce : public WebStore {
+protected:
+    static constexpr int threads = 16;
+
+    template <typename Call>
+    void at_once(Call call)
+    {
+        std::latch start(threads);
+        std::vector<std::thread> running;
+        for (int t = 0; t < threads; ++t) {
+            running.emplace_back([&, t] {
+                start.arrive_and_wait();
+                call(t);
+            });
+        }
+        for (std::thread& thread : running) thread.join();
+    }
+
+    // The name of the committed roll of that id, or "" when none is.
+    std::string committed_name(std::int64_t id) const
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM rolls WHERE id = ?1", -1, &select, nullptr);
+        sqlite3_bind_int64(select, 1, id);
+        std::string name;
+        if (sqlite3_step(select) == SQLITE_ROW) name = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return name;
+    }
+
+    static web::NewRoll named(std::string name) { return {"ag", 1, 1, std::move(name), "", "2026-12-25T19:00:00Z"}; }
+};
+
+TEST_F(WebStoreAtOnce, EachCallIsCommittedWholeAndInOrderBeforeItReturns)
+{
+    web::Store store(path(), counter);
+    constexpr int calls = 10;
+    std::atomic<int> wrong{0};
+    at_once([&](int t) {
+        for (int call = 0; call < calls; ++call) {
+            std::vector<web::NewRoll> rolls;
+            for (int i = 0; i < 3; ++i) rolls.push_back(named(std::to_string(t) + "-" + std::to_string(call) + "-" + std::to_string(i)));
+            const auto ids = store.add_all(rolls);
+            if (!ids || ids->size() != rolls.size()) {
+                ++wrong;
+                continue;
+            }
+            for (std::size_t i = 0; i < ids->size(); ++i) {
+                if ((*ids)[i] != ids->front() + static_cast<std::int64_t>(i) ||
+                    committed_name((*ids)[i]) != rolls[i].name) {
+                    ++wrong;
+                }
+            }
+        }
+    });
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(store.newest(web::store_max_rolls).size(), std::size_t{threads * calls * 3});
+}
+
+TEST_F(WebStoreAtOnce, TheTablesBoundCountsEveryCallCommittedWithIt)
+{
+    web::Store store(path(), counter);
+    ASSERT_TRUE(store.add_all(std::vector<web::NewRoll>(web::store_max_rolls - 10, named(""))));
+    // Room for three calls of three, whichever commit they share.
+    std::atomic<int> stored{0};
+    at_once([&](int t) {
+        if (store.add_all(std::vector<web::NewRoll>(3, named(std::to_string(t))))) ++stored;
+    });
+    EXPECT_EQ(stored, 3);
+    EXPECT_EQ(store.newest(web::store_max_rolls).size(), std::size_t{web::store_max_rolls - 1});
+}
+
+TEST_F(WebStoreAtOnce, ACallThatFailsStoresNoneOfItsRollsAndNoneOfTheOthersIsLost)
+{
+    web::Store store(path(), counter);
+    std::atomic<int> wrong{0};
+    at_once([&](int t) {
+        // Every other thread's second roll breaks the table's rules.
+        std::vector<web::NewRoll> rolls{named(std::to_string(t)), named(std::to_string(t))};
+        if (t % 2 == 1) rolls[1].volume = "xx";
+        try {
+            const auto ids = store.add_all(rolls);
+            if (t % 2 == 1 || !ids || committed_name(ids->back()) != std::to_string(t)) ++wrong;
+        } catch (const web::StoreError&) {
+            if (t % 2 == 0) ++wrong;
+        }
+    });
+    EXPECT_EQ(wrong, 0);
+    const std::vector<web::StoredRoll> rolls = store.newest(web::store_max_rolls);
+    ASSERT_EQ(rolls.size(), std::size_t{threads});
+    for (const web::StoredRoll& roll : rolls) EXPECT_EQ(std::stoi(roll.roll.name) % 2, 0) << roll.roll.name;
 }
 
 // A database is hahmot's by its application id and a schema it knows.

@@ -29,7 +29,9 @@ struct ServerLimits {
     // Past this many, a new one takes the place of one that waits (see make_room).
     std::size_t max_connections = 512;
     unsigned threads = 4;  // event loops, one a thread
-    unsigned workers = 4;  // threads for the requests that may wait (for the database)
+    // Threads for the requests that may wait (for the database); the rolls
+    // waiting at once share one commit, so more of them commit more a second.
+    unsigned workers = 16;
     std::chrono::milliseconds stop_grace{10000};  // how long answers under way may take after a stop
 };
 

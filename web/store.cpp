@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <string_view>
 
 namespace hahmot::web {
@@ -222,7 +224,7 @@ void Store::migrate()
 
 TableCodes Store::codes()
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(codes_mutex_);
     return codes_;
 }
 
@@ -253,15 +255,79 @@ std::optional<std::int64_t> Store::add(const NewRoll& roll)
     return ids->front();
 }
 
+// A caller of add_all waiting for its rolls to be committed.
+struct Store::Pending {
+    explicit Pending(const std::vector<NewRoll>& rolls) : rolls(rolls) {}
+    const std::vector<NewRoll>& rolls;
+    std::optional<std::vector<std::int64_t>> ids;
+    std::exception_ptr error;
+    bool done = false;
+    std::condition_variable woken;
+};
+
+// Group commit: the first caller in the queue commits every call queued
+// behind it in one transaction while the rest wait, then hands the queue on.
+// Each call still returns only once its own rolls are committed.
 std::optional<std::vector<std::int64_t>> Store::add_all(const std::vector<NewRoll>& rolls)
 {
-    std::lock_guard lock(mutex_);
-    Transaction transaction(*this);
-    {
-        Statement::Reset counted{*count_};
-        count_->step();
-        if (count_->integer(0) + static_cast<std::int64_t>(rolls.size()) > store_max_rolls) return std::nullopt;
+    Pending mine(rolls);
+    std::unique_lock queued(queue_mutex_);
+    queue_.push_back(&mine);
+    mine.woken.wait(queued, [&] { return mine.done || queue_.front() == &mine; });
+    if (!mine.done) {
+        const std::vector<Pending*> group(queue_.begin(), queue_.end());
+        queued.unlock();
+        commit_group(group);
+        queued.lock();
+        for (Pending* pending : group) {
+            queue_.pop_front();
+            pending->done = true;
+            if (pending != &mine) pending->woken.notify_one();
+        }
+        if (!queue_.empty()) queue_.front()->woken.notify_one();
     }
+    if (mine.error) std::rethrow_exception(mine.error);
+    return std::move(mine.ids);
+}
+
+// Each call's rolls are stored all or none, in a savepoint of their own, so
+// that one call's failure leaves the others' rolls in the commit.
+void Store::commit_group(const std::vector<Pending*>& group)
+{
+    std::lock_guard lock(mutex_);
+    try {
+        Transaction transaction(*this);
+        std::int64_t count = 0;
+        {
+            Statement::Reset counted{*count_};
+            count_->step();
+            count = count_->integer(0);
+        }
+        for (Pending* pending : group) {
+            if (count + static_cast<std::int64_t>(pending->rolls.size()) > store_max_rolls) continue;
+            execute("SAVEPOINT call");
+            try {
+                pending->ids = insert_rolls(pending->rolls);
+                execute("RELEASE call");
+                count += static_cast<std::int64_t>(pending->rolls.size());
+            } catch (const StoreError&) {
+                pending->error = std::current_exception();
+                execute("ROLLBACK TO call");
+                execute("RELEASE call");
+            }
+        }
+        transaction.commit();
+    } catch (...) {
+        // Nothing of the group is stored; every call hears why.
+        for (Pending* pending : group) {
+            pending->ids.reset();
+            pending->error = std::current_exception();
+        }
+    }
+}
+
+std::vector<std::int64_t> Store::insert_rolls(const std::vector<NewRoll>& rolls)
+{
     std::vector<std::int64_t> ids;
     for (const NewRoll& roll : rolls) {
         Statement::Reset reset{*insert_};
@@ -276,7 +342,6 @@ std::optional<std::vector<std::int64_t>> Store::add_all(const std::vector<NewRol
         insert_->step();
         ids.push_back(sqlite3_last_insert_rowid(db_));
     }
-    transaction.commit();
     return ids;
 }
 
@@ -406,6 +471,7 @@ void Store::write_codes(const TableCodes& codes)
     update.bind(2, codes.game_master);
     update.step();
     transaction.commit();
+    std::lock_guard lock(codes_mutex_);
     codes_ = codes;
 }
 

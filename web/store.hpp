@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -66,7 +67,8 @@ struct RollFilter {
 };
 
 /// A table's rolls in an SQLite database: one connection, each call its own
-/// transaction, every write committed before the call returns.
+/// transaction (but calls of add_all made at once share one), every write
+/// committed before the call returns.
 class Store {
 public:
     /// Open or create the database at path (":memory:" for one that is
@@ -125,6 +127,9 @@ public:
 private:
     struct Statement;
     class Transaction;
+    struct Pending;
+    void commit_group(const std::vector<Pending*>& group);
+    std::vector<std::int64_t> insert_rolls(const std::vector<NewRoll>& rolls);
     struct Header;
     Header read_header();
     void execute(const char* sql);
@@ -133,10 +138,15 @@ private:
     TableCodes read_codes(const std::function<std::string()>& new_code);
     void write_codes(const TableCodes& codes);
 
-    std::mutex mutex_;
+    std::mutex mutex_;  // the connection, held across a commit
     std::unique_ptr<DatabaseFile> file_;  // outlives the connection
     sqlite3* db_ = nullptr;
+    // Every request reads the codes: they never wait for a commit. Changed
+    // under both locks, so that either one reads them safely.
+    std::mutex codes_mutex_;
     TableCodes codes_;
+    std::mutex queue_mutex_;
+    std::deque<Pending*> queue_;  // the calls of add_all, the one committing first
     std::unique_ptr<Statement> insert_;
     std::unique_ptr<Statement> count_;
     std::unique_ptr<Statement> select_newest_;
