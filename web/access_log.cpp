@@ -64,9 +64,12 @@ void AccessLog::flush_locked(std::unique_lock<std::mutex>& lock)
     if (pending_.empty()) return;
     std::string text;
     text.swap(pending_);
-    std::lock_guard writing(out_mutex_);
-    lock.unlock();
-    out_ << text << std::flush;
+    {
+        std::lock_guard writing(out_mutex_);
+        lock.unlock();
+        out_ << text << std::flush;
+    }
+    // The writer's lock is let go first: the two are always taken in one order.
     lock.lock();
 }
 
