@@ -97,6 +97,15 @@ def shows(driver, element, text, seconds):
     until_text(driver, element, lambda shown: text in shown, seconds)
 
 
+def follow(driver, element, seconds=10):
+    """Click what loads a new page, and wait until the old document is gone:
+    what the next step looks for may be on the old page too."""
+    driver.execute_script("window.leftBehind = true")
+    element.click()
+    WebDriverWait(driver, seconds, poll_frequency=0.05, ignored_exceptions=[WebDriverException]).until(
+        lambda d: d.execute_script("return document.readyState === 'complete' && !window.leftBehind"))
+
+
 def screenshot(driver, path):
     driver.save_screenshot(path)
     return Image.open(path).convert("RGB")
@@ -218,7 +227,7 @@ class EveryPage(Table):
         self.assertEqual(len(race.options), 26)  # 25 races and the prompt
         self.fill(phone, "Bez", NAME, PLAYER)
         phone.save_screenshot(OUTPUT + "/form-phone.png")
-        phone.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
+        follow(phone, phone.find_element(By.CSS_SELECTOR, "button[type=submit]"))
         WebDriverWait(phone, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "h1.race")))
         self.assertEqual(phone.find_element(By.CSS_SELECTOR, "h1.race").text, "Bez")
         self.assertEqual(phone.title, NAME + " · Bez")
@@ -271,7 +280,7 @@ class EveryPage(Table):
                                    ("Kolmas", "Aino", "Tyrq")]:
             self.phone.get(self.players)
             self.fill(self.phone, race, name, player)
-            self.phone.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
+            follow(self.phone, self.phone.find_element(By.CSS_SELECTOR, "button[type=submit]"))
             WebDriverWait(self.phone, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "h1.race")))
         laptop = self.laptop
         laptop.get(self.master)
@@ -279,7 +288,7 @@ class EveryPage(Table):
         row_id = row.get_attribute("id")
         button = row.find_element(By.TAG_NAME, "button")
         self.assertEqual(button.accessible_name, "Ota pois seurueesta: Toinen (Matti)")
-        button.click()
+        follow(laptop, button)
         WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "tr.out")))
         # Back at the row that changed.
         self.assertTrue(laptop.current_url.endswith("#" + row_id), laptop.current_url)
@@ -297,7 +306,7 @@ class EveryPage(Table):
         self.assertFitsTheWidth(self.phone)
         self.phone.save_screenshot(OUTPUT + "/players-phone.png")
 
-        laptop.find_element(By.LINK_TEXT, "Tulosta seurue").click()
+        follow(laptop, laptop.find_element(By.LINK_TEXT, "Tulosta seurue"))
         WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "h1.race")))
         sheets = len(laptop.find_elements(By.CSS_SELECTOR, "section.sheet"))
         info, text = pdf_of(laptop, OUTPUT + "/party.pdf")
@@ -466,7 +475,7 @@ class EveryPage(Table):
 
         # The poster is one A4 page: the players' QR code, their address and how to join.
         self.laptop.get(self.master)
-        self.laptop.find_element(By.ID, "poster").click()
+        follow(self.laptop, self.laptop.find_element(By.ID, "poster"))
         WebDriverWait(self.laptop, 10).until(EC.presence_of_element_located((By.ID, "address")))
         info, text = pdf_of(self.laptop, OUTPUT + "/poster.pdf")
         self.assertIn("Pages:           1\n", info)
@@ -502,7 +511,7 @@ class GameMasterEvening(Table):
         self.assertEqual(len(party), 6)
         laptop = self.laptop
         laptop.get(self.master)
-        laptop.find_element(By.LINK_TEXT, "Seurue yhdellä sivulla").click()
+        follow(laptop, laptop.find_element(By.LINK_TEXT, "Seurue yhdellä sivulla"))
         WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "section.page")))
         heads = [th.text.splitlines() for th in laptop.find_elements(By.CSS_SELECTOR, "thead th[scope=col]")]
         self.assertEqual(heads, [[c["name"], c["player"], c["race"]] for c in party])
@@ -533,7 +542,7 @@ class GameMasterEvening(Table):
         count.send_keys("5")
         laptop.find_element(By.ID, "npc-where").send_keys("VOIMA >= 30 and intellect >= 8")
         laptop.find_element(By.ID, "npc-name").send_keys("Vartija")
-        laptop.find_element(By.CSS_SELECTOR, "#npcs button[type=submit]").click()
+        follow(laptop, laptop.find_element(By.CSS_SELECTOR, "#npcs button[type=submit]"))
         WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.ID, "npc-log")))
         npcs = document(self.master + "/npcs.json")["characters"]
         self.assertEqual(len(npcs), 5)
@@ -554,7 +563,7 @@ class GameMasterEvening(Table):
         # A condition that doesn't parse comes back with the caret under its fault.
         Select(laptop.find_element(By.ID, "npc-race")).select_by_visible_text("Gornox")
         laptop.find_element(By.ID, "npc-where").send_keys("VOIMA >= 30 and intellect >= 8 and")
-        laptop.find_element(By.CSS_SELECTOR, "#npcs button[type=submit]").click()
+        follow(laptop, laptop.find_element(By.CSS_SELECTOR, "#npcs button[type=submit]"))
         WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.ID, "npc-caret")))
         self.assertTrue(laptop.find_element(By.ID, "npc-message").text.startswith("invalid condition: "))
         self.assertEqual(laptop.find_element(By.ID, "npc-where").get_attribute("value"),
@@ -569,10 +578,7 @@ class GameMasterEvening(Table):
         old = [c for c in document(self.master + "/party.json")["characters"] if c["name"] == "Eilinen"][0]
         laptop = self.laptop
         laptop.get(self.master)
-        button = laptop.find_element(By.XPATH, "//button[text()='Uusi ilta']")
-        button.click()
-        # Earlier tests' evenings are folds on the old page too: wait for the new page.
-        WebDriverWait(laptop, 10).until(EC.staleness_of(button))
+        follow(laptop, laptop.find_element(By.XPATH, "//button[text()='Uusi ilta']"))
         WebDriverWait(laptop, 10).until(EC.presence_of_element_located((By.CSS_SELECTOR, "details[id^=ilta-]")))
         self.assertEqual(laptop.find_elements(By.CSS_SELECTOR, "#party li"), [])
         self.assertEqual(document(self.master + "/party.json")["characters"], [])
@@ -595,7 +601,7 @@ class GameMasterEvening(Table):
         name = row.find_element(By.CSS_SELECTOR, "input[name=name]")
         name.clear()
         name.send_keys("Kirjoitusvirhe")
-        row.find_element(By.XPATH, ".//button[text()='Tallenna nimet']").click()
+        follow(laptop, row.find_element(By.XPATH, ".//button[text()='Tallenna nimet']"))
         WebDriverWait(laptop, 10).until(
             EC.presence_of_element_located((By.XPATH, "//table[@id='log']//td[text()='Kirjoitusvirhe']")))
         self.assertRegex(laptop.current_url, r"#c-\d+$")
@@ -604,7 +610,7 @@ class GameMasterEvening(Table):
         self.assertEqual((character["name"], character["player"]), ("Kirjoitusvirhe", "Aino"))
 
         old = self.players
-        laptop.find_element(By.XPATH, "//button[text()='Uusi pelaajien osoite']").click()
+        follow(laptop, laptop.find_element(By.XPATH, "//button[text()='Uusi pelaajien osoite']"))
         until_text(laptop, "players", lambda shown: shown not in ("", old), 10)
         new = laptop.find_element(By.ID, "players").text
         self.assertTrue(new.startswith(old.rsplit("/", 1)[0] + "/"))
