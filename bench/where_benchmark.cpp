@@ -1,6 +1,7 @@
 // --where in process with a condition that no character fits, so that every
 // seed of a race is generated and tested: the whole run, from parsing the
 // condition to the line that says none fits. Items are the characters tested.
+// The seeds are tried on several threads, so the time is the wall clock's.
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +54,8 @@ void register_where_benchmarks()
 {
     for (const BenchRace& race : bench_races()) {
         benchmark::RegisterBenchmark(("WhereNone/" + race.name).c_str(), where_none, race)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
 }
 
