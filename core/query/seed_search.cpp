@@ -1,8 +1,6 @@
 #include "core/query/seed_search.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <system_error>
 #include <thread>
 
 #include "core/rules/generation.hpp"
@@ -20,7 +18,8 @@ SeedSearch::SeedSearch(const RaceProfile& race, const Query& where, std::uint16_
       where_(where),
       layout_(hit_location_list(race)),
       start_(start),
-      threads_(threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency()))
+      threads_(threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency())),
+      workers_(threads_)
 {
 }
 
@@ -59,28 +58,15 @@ void SeedSearch::try_stretch()
     tried_ += length;
 
     const std::uint32_t blocks = (length + block - 1) / block;
-    std::atomic<std::uint32_t> next_block{0};
-    const auto work = [&] {
+    const auto work = [&](std::uint32_t b) {
         LcgDice dice;
-        for (std::uint32_t b = next_block++; b < blocks; b = next_block++) {
-            const std::uint32_t end = std::min(length, (b + 1) * block);
-            for (std::uint32_t i = b * block; i < end; ++i) {
-                const RolledCharacter r = generate_character(race_, layout_, seed_at(stretch_begin_ + i), dice);
-                stretch_fits_[i] = where_.holds(r) ? 1 : 0;
-            }
+        const std::uint32_t end = std::min(length, (b + 1) * block);
+        for (std::uint32_t i = b * block; i < end; ++i) {
+            const RolledCharacter r = generate_character(race_, layout_, seed_at(stretch_begin_ + i), dice);
+            stretch_fits_[i] = where_.holds(r) ? 1 : 0;
         }
     };
-    {
-        std::vector<std::jthread> helpers;
-        const unsigned wanted = std::min(threads_, blocks) - 1;
-        helpers.reserve(wanted);
-        try {
-            while (helpers.size() < wanted) helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            // No thread to be had: those started and this one try every block still.
-        }
-        work();
-    }
+    workers_.run(blocks, work);
 }
 
 }  // namespace hahmot

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/query/block_workers.hpp"
 #include "core/query/query.hpp"
 #include "core/rules/dice.hpp"
 #include "core/rules/hit_locations.hpp"
@@ -50,6 +51,8 @@ private:
     std::uint32_t stretch_begin_ = 0;
     std::vector<unsigned char> stretch_fits_;
     std::size_t taken_ = 0;  // of stretch_fits_, those looked at by next()
+
+    BlockWorkers workers_;  // started with the first stretch, for the rest of the search
 };
 
 }  // namespace hahmot
