@@ -1,7 +1,8 @@
 // --where in process with a condition that no character fits, so that every
 // seed of a race is generated and tested: the whole run, from parsing the
 // condition to the line that says none fits. Items are the characters tested.
-// The seeds are tried on several threads, so the time is the wall clock's.
+// The seeds are tried on several threads: the scan's time is Time, the wall
+// clock's; CPU is only the benchmark's own thread.
 
 #include <benchmark/benchmark.h>
 
@@ -54,8 +55,7 @@ void register_where_benchmarks()
 {
     for (const BenchRace& race : bench_races()) {
         benchmark::RegisterBenchmark(("WhereNone/" + race.name).c_str(), where_none, race)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->Unit(benchmark::kMillisecond);
     }
 }
 
