@@ -1,15 +1,11 @@
 #include "core/query/block_workers.hpp"
 
 #include <algorithm>
-#include <system_error>
+#include <cstddef>
 
 namespace hahmot {
 
-BlockWorkers::BlockWorkers(unsigned threads) : threads_(std::max(threads, 1u))
-{
-    // Room for every helper up front: starting one then throws nothing but std::system_error.
-    helpers_.reserve(threads_ - 1);
-}
+BlockWorkers::BlockWorkers(unsigned threads) : threads_(std::max(threads, 1u)) {}
 
 BlockWorkers::~BlockWorkers()
 {
@@ -47,8 +43,8 @@ void BlockWorkers::run(Job job)
     const std::size_t wanted = std::min(threads_ - 1, job.blocks == 0 ? 0 : job.blocks - 1);
     try {
         while (helpers_.size() < wanted) helpers_.emplace_back([this] { serve(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: those started and this one still do every block.
+    } catch (...) {
+        // A thread that cannot be had leaves its blocks to those started and this one.
     }
     lock.lock();
     work_on_blocks(lock);

@@ -19,9 +19,10 @@ namespace hahmot {
 ///
 /// The first seeds are tried one by one on the caller's thread, so that a
 /// common condition's first fit comes at once. After them the seeds are
-/// tried in stretches, each longer than all before it, on several threads at
-/// once; a stretch is tried only when the fits of those before it have all
-/// been taken, and its fits come out in seed order.
+/// tried in stretches on several threads at once, each stretch as many
+/// times all the seeds before it as there are threads; a stretch is tried
+/// only when the fits of those before it have all been taken, and its fits
+/// come out in seed order.
 class SeedSearch {
 public:
     /// threads: at most this many try a stretch (the caller's among them); 0 for one a core.
