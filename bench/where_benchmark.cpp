@@ -1,6 +1,8 @@
 // --where in process with a condition that no character fits, so that every
 // seed of a race is generated and tested: the whole run, from parsing the
 // condition to the line that says none fits. Items are the characters tested.
+// The seeds are tried on several threads: the scan's time is Time, the wall
+// clock's; CPU is only the benchmark's own thread.
 
 #include <benchmark/benchmark.h>
 

@@ -116,6 +116,28 @@ TEST_P(WhereSearch, PrintsTheFirstSheetsAsTheirOwnSeedsDo)
 INSTANTIATE_TEST_SUITE_P(Conditions, WhereSearch, ::testing::ValuesIn(search_cases),
                          [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
+// Fits far apart, the later ones among the seeds searched on several
+// threads: --count takes the first ones in seed order and stops there.
+TEST(WhereSearch, CountStopsAtTheNthFitInSeedOrder)
+{
+    const std::string condition =
+        "seed_time == 41000 or seed_time == 600 or seed_time == 10000 or seed_time == 65000 or seed_time == 1600";
+    const auto run_counting = [&](const char* count) {
+        return run_program(*ag, {"--race", "cer", "--seed", "64000", "--where", condition, "--count", count,
+                                 "--format", "json"},
+                           "", terminal);
+    };
+    const RunResult three = run_counting("3");
+    EXPECT_EQ(three.status, exit_ok);
+    EXPECT_EQ(seeds_in(three.out), (std::vector<std::uint16_t>{65000, 600, 1600}));
+    EXPECT_EQ(three.err, "");
+    const RunResult four = run_counting("4");
+    EXPECT_EQ(seeds_in(four.out), (std::vector<std::uint16_t>{65000, 600, 1600, 10000}));
+    const RunResult six = run_counting("6");
+    EXPECT_EQ(seeds_in(six.out), (std::vector<std::uint16_t>{65000, 600, 1600, 10000, 41000}));
+    EXPECT_EQ(six.err, "hahmot-ag: only 5 of the 65536 Cer characters fit the condition '" + condition + "'\n");
+}
+
 TEST(WhereSearch, WithoutASeedStartsAtTheClocksSeed)
 {
     const auto strong = [](const RolledCharacter& r) { return r.voima_total >= 25; };

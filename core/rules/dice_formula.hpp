@@ -115,8 +115,10 @@ consteval Formula dice(std::string_view text)
     return formula;
 }
 
-/// Draw a formula's dice from left to right and add its constant.
-inline std::int16_t roll(const Formula& formula, Dice& dice)
+/// Draw a formula's dice from left to right and add its constant; D is
+/// Dice or a kind of it, whose roll_die then needs no virtual call.
+template <typename D>
+std::int16_t roll(const Formula& formula, D& dice)
 {
     int sum = formula.constant;
     for (std::size_t i = 0; i < formula.term_count; ++i) {

@@ -56,7 +56,7 @@ public:
     constexpr FixedText& append(std::string_view text)
     {
         const std::size_t n = std::min(text.size(), Capacity - size_);
-        for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = text[i];
+        std::copy_n(text.data(), n, chars_.data() + size_);  // a memmove, not a byte loop, outside constant evaluation
         size_ = static_cast<std::uint8_t>(size_ + n);
         return *this;
     }

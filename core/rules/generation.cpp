@@ -20,7 +20,8 @@ struct Luck {
     bool natural_armour;
 };
 
-void roll_attributes(const AttributeRolls& rolls, Character& c, Dice& dice)
+template <typename D>
+void roll_attributes(const AttributeRolls& rolls, Character& c, D& dice)
 {
     c.strength = roll(rolls.strength, dice);
     c.intellect = roll(rolls.intellect, dice);
@@ -40,7 +41,8 @@ void roll_attributes(const AttributeRolls& rolls, Character& c, Dice& dice)
     c.nox = roll(rolls.nox, dice);
 }
 
-void roll_natural_armour(const ArmourRule& rule, Character& c, Dice& dice)
+template <typename D>
+void roll_natural_armour(const ArmourRule& rule, Character& c, D& dice)
 {
     c.armour_roll_a = dice.roll_die(rule.die);
     if (rule.three_counts_as_seven && c.armour_roll_a == 3) c.armour_roll_a = 7;
@@ -50,7 +52,8 @@ void roll_natural_armour(const ArmourRule& rule, Character& c, Dice& dice)
     }
 }
 
-std::int16_t roll_size_strength(const SizeStrengthRule& rule, std::int16_t size, Dice& dice)
+template <typename D>
+std::int16_t roll_size_strength(const SizeStrengthRule& rule, std::int16_t size, D& dice)
 {
     if (size < 1 || size > rule.largest_size) return 0;
     if (rule.die == 0) return size;
@@ -59,7 +62,8 @@ std::int16_t roll_size_strength(const SizeStrengthRule& rule, std::int16_t size,
     return static_cast<std::int16_t>(sum);
 }
 
-Luck roll_phase(const RaceProfile& race, Character& c, Dice& dice)
+template <typename D>
+Luck roll_phase(const RaceProfile& race, Character& c, D& dice)
 {
     roll_attributes(race.rolls, c, dice);
     c.feature_chance = roll(race.feature_chance, dice);
@@ -147,7 +151,8 @@ void add_notices(const RaceProfile& race, Luck luck, RolledCharacter& r)
 
 // Everything the sheet works out after the roll phase, in the order in which
 // the sheet shows it, so the former life's dice fall as the rows reach them.
-void complete(const RaceProfile& race, Luck luck, RolledCharacter& r, Dice& dice)
+template <typename D>
+void complete(const RaceProfile& race, Luck luck, RolledCharacter& r, D& dice)
 {
     Character& c = r.record;
     add_notices(race, luck, r);
@@ -191,15 +196,8 @@ void complete(const RaceProfile& race, Luck luck, RolledCharacter& r, Dice& dice
     }
 }
 
-}  // namespace
-
-RolledCharacter generate_character(const RaceProfile& race, std::int32_t seed_time, Dice& dice)
-{
-    return generate_character(race, hit_location_list(race), seed_time, dice);
-}
-
-RolledCharacter generate_character(const RaceProfile& race, const HitLocationList& layout, std::int32_t seed_time,
-                                   Dice& dice)
+template <typename D>
+RolledCharacter generate(const RaceProfile& race, const HitLocationList& layout, std::int32_t seed_time, D& dice)
 {
     RolledCharacter r;
     r.race = &race;
@@ -212,6 +210,25 @@ RolledCharacter generate_character(const RaceProfile& race, const HitLocationLis
     const Luck luck = roll_phase(race, r.record, dice);
     complete(race, luck, r, dice);
     return r;
+}
+
+}  // namespace
+
+RolledCharacter generate_character(const RaceProfile& race, std::int32_t seed_time, Dice& dice)
+{
+    return generate_character(race, hit_location_list(race), seed_time, dice);
+}
+
+RolledCharacter generate_character(const RaceProfile& race, const HitLocationList& layout, std::int32_t seed_time,
+                                   Dice& dice)
+{
+    return generate(race, layout, seed_time, dice);
+}
+
+RolledCharacter generate_character(const RaceProfile& race, const HitLocationList& layout, std::int32_t seed_time,
+                                   LcgDice& dice)
+{
+    return generate(race, layout, seed_time, dice);
 }
 
 }  // namespace hahmot

@@ -19,4 +19,9 @@ RolledCharacter generate_character(const RaceProfile& race, std::int32_t seed_ti
 RolledCharacter generate_character(const RaceProfile& race, const HitLocationList& layout, std::int32_t seed_time,
                                    Dice& dice);
 
+/// The same with the game's own dice, drawn without a virtual call: the
+/// same character, in fewer instructions.
+RolledCharacter generate_character(const RaceProfile& race, const HitLocationList& layout, std::int32_t seed_time,
+                                   LcgDice& dice);
+
 }  // namespace hahmot
