@@ -34,18 +34,23 @@ void make_folders(const std::filesystem::path& folder)
 
 // The process that holds the flock on the file, from /proc/locks: "1: FLOCK
 // ADVISORY WRITE PID MAJOR:MINOR:INODE 0 EOF"; "" when it can't be told.
+// The kernel lists the locks a page at a time by their place in the list, so
+// a line can be skipped when other processes' locks come and go meanwhile:
+// the list is read again a few times before the holder is given up.
 std::string holder_of(const struct stat& file)
 {
-    std::ifstream locks("/proc/locks");
-    std::string line;
     std::ostringstream id;
     id << std::hex << std::setfill('0') << std::setw(2) << major(file.st_dev) << ':' << std::setw(2) << minor(file.st_dev)
        << ':' << std::dec << file.st_ino;
-    while (std::getline(locks, line)) {
-        std::istringstream fields(line);
-        std::string number, kind, mode, access, pid, where;
-        fields >> number >> kind >> mode >> access >> pid >> where;
-        if (kind == "FLOCK" && where == id.str()) return pid;
+    for (int reading = 0; reading < 5; ++reading) {
+        std::ifstream locks("/proc/locks");
+        std::string line;
+        while (std::getline(locks, line)) {
+            std::istringstream fields(line);
+            std::string number, kind, mode, access, pid, where;
+            fields >> number >> kind >> mode >> access >> pid >> where;
+            if (kind == "FLOCK" && where == id.str()) return pid;
+        }
     }
     return "";
 }

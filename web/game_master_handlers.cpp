@@ -119,7 +119,9 @@ std::vector<std::uint16_t> ordered_seeds(const WebRace& race, const Query* where
         for (std::int64_t n = 0; n < count; ++n) seeds.push_back(static_cast<std::uint16_t>(start + n));
         return seeds;
     }
-    SeedSearch search(race.profile(), *where, start);
+    // On the request's own thread alone: the server's workers are its
+    // parallelism, and a request may not take a thread a core.
+    SeedSearch search(race.profile(), *where, start, 1);
     while (static_cast<std::int64_t>(seeds.size()) < count) {
         const std::optional<RolledCharacter> fits = search.next();
         if (!fits) break;
