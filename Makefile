@@ -32,13 +32,20 @@ serve:
 # under the sanitizers with clang++ (with each fuzz target's inputs replayed
 # and a short while of fuzzing among them). The two trees are built and
 # tested side by side, so that neither's slowest file or test leaves the
-# cores idle; each one's output is shown whole once it is done.
+# cores idle; each one's output is shown whole once it is done. The
+# sanitizers' build is the longer by far, so the release build yields it the
+# cores (nice) and takes those it leaves idle.
 test:
 	tools/install-deps test
 	$(MAKE) --no-print-directory --output-sync=target -j2 test-release test-sanitize
 
-test-release test-sanitize: test-%:
-	cmake --workflow --preset $*
+test-release:
+	cmake --preset release
+	nice -n 10 cmake --build --preset release
+	ctest --preset release
+
+test-sanitize:
+	cmake --workflow --preset sanitize
 
 # Sheets a second in process, 65,536 sheets into a pipe, and start-up: the
 # benchmarks are built in the release tree, with the programs' own flags.
