@@ -18,7 +18,7 @@ SeedSearch::SeedSearch(const RaceProfile& race, const Query& where, std::uint16_
       where_(where),
       layout_(hit_location_list(race)),
       start_(start),
-      threads_(threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency())),
+      threads_(threads != 0 ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, default_threads)),
       workers_(threads_)
 {
 }

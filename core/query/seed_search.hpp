@@ -25,8 +25,14 @@ namespace hahmot {
 /// come out in seed order.
 class SeedSearch {
 public:
-    /// threads: at most this many try a stretch (the caller's among them); 0 for one a core.
+    /// threads: at most this many try a stretch (the caller's among them); 0
+    /// for one a core, but at most default_threads.
     SeedSearch(const RaceProfile& race, const Query& where, std::uint16_t start, unsigned threads = 0);
+
+    /// Four scan every seed in a few milliseconds; more would take little
+    /// off that, and a program run many times at once (by a script, or the
+    /// tests) would start threads by the hundred.
+    static constexpr unsigned default_threads = 4;
 
     /// The next character that fits; none once every seed has been tried.
     std::optional<RolledCharacter> next();
