@@ -24,10 +24,10 @@ rm -rf "$out" "$root"
 mkdir -p "$work"
 step "building the package preset in $build"
 (cd "$source_dir" && cmake --preset package -B "$build") >"$work/configure.log" || { cat "$work/configure.log"; fail "configuring"; }
-# At the lowest priority, here and in the plain build: they are the longest
-# of the tests, and the cores they would take are the other tests' and the
-# sanitizers' build's, which make test runs beside them.
-nice -n 19 cmake --build "$build" >"$work/build.log" || { cat "$work/build.log"; fail "building"; }
+# At a lower priority, here and in the plain build, as the release build in
+# make test: the longest of the tests, they take what the other tests and
+# the sanitizers' tree, which make test runs beside them, leave idle.
+nice -n 10 cmake --build "$build" >"$work/build.log" || { cat "$work/build.log"; fail "building"; }
 cpack --config "$build/CPackConfig.cmake" -B "$out" >"$work/cpack.log" || { cat "$work/cpack.log"; fail "cpack"; }
 debs=("$out"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb in $out: ${debs[*]}"

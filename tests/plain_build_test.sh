@@ -32,8 +32,8 @@ cmake -S "$source_dir" -B "$build" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACK
 grep -qx 'CMAKE_GENERATOR:INTERNAL=Unix Makefiles' "$build/CMakeCache.txt" || fail "the default generator is not Unix Makefiles"
 grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" || fail "a build without a build type is not Release"
 step "cmake --build $build --parallel $(nproc)"
-# At the lowest priority, as the package's build (package_test.sh).
-nice -n 19 cmake --build "$build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; fail "building"; }
+# At a lower priority, as the package's build (package_test.sh).
+nice -n 10 cmake --build "$build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; fail "building"; }
 step "cmake --install $build --prefix $root"
 cmake --install "$build" --prefix "$root" >"$work/install.log" || { cat "$work/install.log"; fail "installing"; }
 
