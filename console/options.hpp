@@ -10,6 +10,7 @@
 #include "console/format.hpp"
 #include "console/run.hpp"
 #include "core/query/query.hpp"
+#include "core/rules/dice.hpp"
 #include "core/sheet/text_stream.hpp"
 
 namespace hahmot {
@@ -30,7 +31,7 @@ struct Options {
 };
 
 /// The most characters one run makes: one for every seed.
-inline constexpr std::uint32_t max_count = 65536;
+inline constexpr std::uint32_t max_count = seed_count;
 
 /// Parse the command line; on a usage error write the problem and the usage
 /// line to err and return nullopt.

@@ -10,6 +10,7 @@
 #include "core/text/printable.hpp"
 #include "console/stats_writer.hpp"
 #include "core/query/seed_search.hpp"
+#include "core/rules/dice.hpp"
 #include "core/rules/generation.hpp"
 #include "core/rules/hit_locations.hpp"
 #include "core/sheet/html_sheet.hpp"
@@ -65,7 +66,7 @@ void write_characters(const ConsoleVolume& console_volume, const RaceProfile& ra
     const HitLocationList layout = hit_location_list(race);
     writer->begin();
     for (std::uint32_t n = 0; n < options.count; ++n) {
-        const std::int64_t reading = options.seed ? (start + n) % 65536 : start + n;
+        const std::int64_t reading = options.seed ? (start + n) % seed_count : start + n;
         writer->write(generate_character(race, layout, static_cast<std::int32_t>(reading), dice));
     }
     writer->end();
@@ -99,7 +100,7 @@ public:
         writer.end();
         if (written < options_.count) {
             out.flush();
-            err << console_volume_.volume.command << ": only " << written << " of the 65536 " << race_.name.view()
+            err << console_volume_.volume.command << ": only " << written << " of the " << seed_count << " " << race_.name.view()
                 << " characters fit the condition '" << printable(options_.where_text) << "'\n";
         }
     }

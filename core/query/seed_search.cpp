@@ -7,12 +7,6 @@
 
 namespace hahmot {
 
-namespace {
-
-constexpr std::uint32_t seed_count = 65536;
-
-}  // namespace
-
 SeedSearch::SeedSearch(const RaceProfile& race, const Query& where, std::uint16_t start, unsigned threads)
     : race_(race),
       where_(where),

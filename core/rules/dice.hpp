@@ -4,6 +4,9 @@
 
 namespace hahmot {
 
+/// The seeds 0 to 65535: every character a race can have.
+inline constexpr std::uint32_t seed_count = 65536;
+
 /// The source of every die a character takes. Generation draws through this
 /// seam so that a test can script the dice.
 class Dice {

@@ -8,15 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/rules/dice.hpp"
 #include "core/rules/race_profile.hpp"
 #include "core/rules/rolled_character.hpp"
 #include "core/rules/sheet_values.hpp"
 #include "core/rules/volume.hpp"
 
 namespace hahmot {
-
-/// The seeds 0 to 65535: every character a race can have.
-inline constexpr std::uint32_t seed_count = 65536;
 
 /// How many characters give each value of one figure.
 class Distribution {
